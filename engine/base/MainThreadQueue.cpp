@@ -1,0 +1,36 @@
+#include "engine/base/MainThreadQueue.h"
+
+namespace engine {
+
+MainThreadQueue& MainThreadQueue::getInstance() {
+  static MainThreadQueue instance;
+  return instance;
+}
+
+void MainThreadQueue::post(std::function<void()> fn) {
+  if (!fn) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.push_back(std::move(fn));
+}
+
+size_t MainThreadQueue::drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    batch.swap(queue_);
+  }
+  for (auto& fn : batch) fn();
+  return batch.size();
+}
+
+size_t MainThreadQueue::pending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queue_.size();
+}
+
+void MainThreadQueue::clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.clear();
+}
+
+}  // namespace engine
