@@ -1,0 +1,29 @@
+#include "platform/MsgData.h"
+
+#include "util/Log.h"
+#include "util/Singleton.h"
+
+void MsgData::selectMsgMap(std::function<void(MsgMap)> callback) {
+  // Not wired yet: the cloud store client answers this read. Until then the read is never answered, the same
+  // as a read the Java side never answers.
+  (void)callback;
+}
+
+MsgData::MsgMap MsgData::makeMsgMap(const rapidjson::Value& document) {
+  MsgMap map;
+  if (!document.IsObject()) {
+    Singleton<Log>::getInstance()->warning("Classes/platform/MsgData", __LINE__, "message document is not an object");
+    return map;
+  }
+  for (auto it = document.MemberBegin(); it != document.MemberEnd(); ++it) {
+    std::string id(it->name.GetString(), it->name.GetStringLength());
+    if (!it->value.IsString()) {
+      Singleton<Log>::getInstance()->warning("Classes/platform/MsgData", __LINE__, "message %s is not a text",
+                                             id.c_str());
+      continue;
+    }
+    std::string text(it->value.GetString(), it->value.GetStringLength());
+    map[id] = Msg{id, std::move(text)};
+  }
+  return map;
+}
