@@ -28,7 +28,8 @@ struct SoundCall {
 class SoundSystem {
  public:
   static constexpr int kFramesPerSecond = 60;
-  // Where sound lengths in seconds are read from, along the search paths.
+  // Where sound lengths in seconds are read from, along the search paths, at init:
+  // {"streams": {"<stream path>": seconds}, "banks": {"<bank path>": {"<sound name>": seconds}}}.
   static constexpr const char* kLengthsFile = "audio/lengths.json";
 
   // Starts the kit and reads the sound lengths. False (and nothing changes) when it is already started.

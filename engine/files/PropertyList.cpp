@@ -162,7 +162,7 @@ bool parsePropertyList(const std::string& xml, Value& out, std::string* error) {
 
 std::string writePropertyList(const Value& root) {
   tinyxml2::XMLPrinter printer;
-  printer.PushHeader(false, true);
+  printer.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
   printer.PushUnknown(
       "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
   printer.OpenElement("plist");
