@@ -31,6 +31,7 @@ class ActionTest : public EngineTest {
 
   Scene* scene = nullptr;
   Node* node = nullptr;
+  testsupport::Journal journal;
 };
 
 TEST_F(ActionTest, SequenceSplitsTimeExactly) {
@@ -110,7 +111,6 @@ TEST_F(ActionTest, StopAllActionsByTagLeavesOthersRunning) {
 }
 
 TEST_F(ActionTest, CallFuncThatRemovesItsOwnNodeIsSafe) {
-  testsupport::Journal journal;
   auto* doomed = testsupport::JournaledNode::create("doomed", &journal);
   scene->addChild(doomed);
   bool after = false;
@@ -124,7 +124,6 @@ TEST_F(ActionTest, CallFuncThatRemovesItsOwnNodeIsSafe) {
 }
 
 TEST_F(ActionTest, RemoveSelfDestroysTheNodeAfterItsStep) {
-  testsupport::Journal journal;
   auto* doomed = testsupport::JournaledNode::create("doomed", &journal);
   scene->addChild(doomed);
   doomed->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), nullptr));

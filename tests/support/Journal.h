@@ -9,7 +9,9 @@ namespace testsupport {
 
 using Journal = std::vector<std::string>;
 
-// A scene-graph node that logs its lifecycle hooks, updates and destruction as "name:hook".
+// A scene-graph node that logs its lifecycle hooks (as they are entered), updates and destruction as
+// "name:hook". The journal must outlive the node: keep it in the fixture, since the engine reset after
+// each test destroys what is still in the scene.
 template <typename Base>
 class Journaled : public Base {
  public:
@@ -26,24 +28,24 @@ class Journaled : public Base {
   }
 
   void onEnter() override {
-    Base::onEnter();
     note("onEnter");
+    Base::onEnter();
   }
   void onEnterTransitionDidFinish() override {
-    Base::onEnterTransitionDidFinish();
     note("onEnterTransitionDidFinish");
+    Base::onEnterTransitionDidFinish();
   }
   void onExitTransitionDidStart() override {
-    Base::onExitTransitionDidStart();
     note("onExitTransitionDidStart");
+    Base::onExitTransitionDidStart();
   }
   void onExit() override {
-    Base::onExit();
     note("onExit");
+    Base::onExit();
   }
   void cleanup() override {
-    Base::cleanup();
     note("cleanup");
+    Base::cleanup();
   }
   void update(float) override { note("update"); }
 
