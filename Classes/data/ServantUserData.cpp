@@ -6,6 +6,9 @@
 
 namespace {
 
+// The index on (id, motion_no) would otherwise give the rows in motion order.
+constexpr const char* kInRowOrder = " order by rowid;";
+
 void run(const std::string& sql) { SqliteManager::getInstance()->insertOrUpdate(sql); }
 
 std::vector<ServantUser> selectServantRows(const std::string& sql) {
@@ -65,7 +68,7 @@ void ServantUserData::updateServantUserFavoriteOff(const std::string& id) {
 }
 
 std::vector<ServantMotionUser> ServantUserData::selectServantMotionUserVlist(const std::string& id) {
-  return selectMotionRows("select * from servant_motion_user where id = " + SqlText::quote(id) + ";");
+  return selectMotionRows("select * from servant_motion_user where id = " + SqlText::quote(id) + kInRowOrder);
 }
 
 ServantUserData::ServantMotionUserMap ServantUserData::selectServantMotionUserMap(const ServantUserMap& servants) {
@@ -80,7 +83,8 @@ ServantUserData::ServantMotionUserMap ServantUserData::selectServantMotionUserMa
   ServantMotionUserMap map;
   if (ids.empty()) return map;
   for (const ServantMotionUser& row :
-       selectMotionRows("select * from servant_motion_user where id in (" + SqlText::quoteList(ids) + ");")) {
+       selectMotionRows("select * from servant_motion_user where id in (" + SqlText::quoteList(ids) + ")" +
+                        kInRowOrder)) {
     map[row.id].push_back(row);
   }
   return map;

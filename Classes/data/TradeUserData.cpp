@@ -6,6 +6,9 @@
 
 namespace {
 
+// The index on (trade_id, trade_item_id) would otherwise give the rows in id order.
+constexpr const char* kInRowOrder = " order by rowid;";
+
 const char* flag(bool value) { return value ? "1" : "0"; }
 
 std::vector<TradeItemUser> selectRows(const std::string& sql) {
@@ -24,7 +27,7 @@ std::string tuple(const std::string& trade_id, const std::string& trade_item_id,
 TradeUserData::TradeItemUserMap TradeUserData::selectTradeItemUserMap(const std::string& trade_id) {
   TradeItemUserMap map;
   for (const TradeItemUser& row :
-       selectRows("select * from trade_item_user where trade_id = " + SqlText::quote(trade_id) + ";")) {
+       selectRows("select * from trade_item_user where trade_id = " + SqlText::quote(trade_id) + kInRowOrder)) {
     map.emplace(row.trade_item_id, row);
   }
   return map;
@@ -32,7 +35,7 @@ TradeUserData::TradeItemUserMap TradeUserData::selectTradeItemUserMap(const std:
 
 std::vector<TradeItemUser> TradeUserData::selectTradeItemUserOpen(const std::string& trade_id) {
   return selectRows("select * from trade_item_user where trade_id = " + SqlText::quote(trade_id) +
-                    " and is_open = 1 and is_receive = 0;");
+                    " and is_open = 1 and is_receive = 0" + kInRowOrder);
 }
 
 void TradeUserData::insertTradeItemUser(const std::string& trade_id, const std::string& trade_item_id, bool open) {
