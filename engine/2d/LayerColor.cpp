@@ -1,0 +1,37 @@
+#include "engine/2d/LayerColor.h"
+
+#include "engine/app/Director.h"
+
+namespace engine {
+
+LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+
+LayerColor* LayerColor::create(const Color4B& color) {
+  const Size win = Director::getInstance()->getWinSize();
+  return create(color, win.width, win.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+  auto* layer = new LayerColor();
+  if (!layer->initWithColor(color, width, height)) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool LayerColor::init() {
+  const Size win = Director::getInstance()->getWinSize();
+  return initWithColor(Color4B(0, 0, 0, 0), win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+  if (!Layer::init()) return false;
+  setColor(Color3B(color.r, color.g, color.b));
+  setOpacity(color.a);
+  setContentSize(Size(width, height));
+  return true;
+}
+
+}  // namespace engine

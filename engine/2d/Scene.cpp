@@ -1,0 +1,27 @@
+#include "engine/2d/Scene.h"
+
+#include "engine/app/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
+
+Scene* Scene::create() {
+  auto* scene = new Scene();
+  if (!scene->init()) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
+bool Scene::init() {
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+}  // namespace engine
