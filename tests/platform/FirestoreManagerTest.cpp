@@ -139,8 +139,10 @@ class FirestoreManagerTest : public ::testing::Test {
     return out;
   }
 
-  static std::string sortedAlbum() { return R"([{"id":"1","disp_order":1},{"id":"2","disp_order":2},)"
-                                            R"({"id":"3","disp_order":3}])"; }
+  // The album collection as the store answers it: sorted by disp_order, compact.
+  static std::string sortedAlbum() {
+    return R"([{"id":"1","disp_order":1},{"id":"2","disp_order":2},{"id":"3","disp_order":3}])";
+  }
 
   testsupport::TempDatabase database_;
   testsupport::TempFolder cloudFolder_;

@@ -81,8 +81,11 @@ TEST_F(JniCallbacksTest, EveryMainActivityCallbackPostsItsWork) {
        [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_billingErrorNetWork(e, c); }},
       {"billingError", [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_billingError(e, c); }},
       {"firestoreGet",
-       [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_firestoreGet(e, c, 1000, JavaString(e, "{}")); }},
-      {"firestoreUseMedal", [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_firestoreUseMedal(e, c, 1000); }},
+       [](JNIEnv* e, jclass c) {
+         Java_jp_qorvix_wumbleton_MainActivity_firestoreGet(e, c, 1000, JavaString(e, "{}"));
+       }},
+      {"firestoreUseMedal",
+       [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_firestoreUseMedal(e, c, 1000); }},
       {"firestoreReceiveUserReward",
        [](JNIEnv* e, jclass c) { Java_jp_qorvix_wumbleton_MainActivity_firestoreReceiveUserReward(e, c, 1000); }},
       {"firestoreReceiveUserRewardFail",
