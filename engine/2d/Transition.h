@@ -7,6 +7,7 @@ namespace engine {
 
 class LayerColor;
 
+// Base of scene transitions: holds the incoming scene and, once started, the outgoing one.
 class TransitionScene : public Scene {
  public:
   Scene* getInScene() const { return inScene_; }

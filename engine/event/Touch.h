@@ -20,6 +20,7 @@ class Touch : public Ref {
   void moveTo(const Vec2& location);
 
  private:
+  friend class TouchInput;  // creates touches without the pool: it owns them until they end
   Touch() = default;
 
   int id_ = 0;

@@ -10,8 +10,9 @@ TouchInput::~TouchInput() { reset(); }
 
 Touch* TouchInput::began(int id, const Vec2& location) {
   if (active_.count(id)) finish(id, active_[id]->getLocation(), true);
-  Touch* touch = Touch::create(id, location);
-  touch->retain();
+  auto* touch = new Touch();
+  touch->id_ = id;
+  touch->location_ = touch->previousLocation_ = touch->startLocation_ = location;
   active_[id] = touch;
   EventTouch event(EventTouch::EventCode::BEGAN, {touch});
   dispatcher_->dispatchEvent(&event);
@@ -43,7 +44,7 @@ void TouchInput::finish(int id, const Vec2& location, bool cancelled) {
   dispatcher_->dispatchEvent(&event);
   // Also when the event was held back (during a transition): no listener keeps a finished touch.
   dispatcher_->forgetTouch(touch);
-  touch->release();
+  touch->autorelease();  // still valid for whoever looks at it until the end of the frame
 }
 
 Touch* TouchInput::getTouch(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Where touches enter the engine: one Touch object per touch id, in design coordinates (y up), turned
-// into touch events for the dispatcher. Several ids may be down at once.
+// into touch events for the dispatcher. Several ids may be down at once. A touch object stays valid
+// until the end of the frame in which its finger lifts.
 #include <map>
 
 #include "engine/math/Vec2.h"
