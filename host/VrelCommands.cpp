@@ -23,7 +23,7 @@ void VrelCommands::script(const std::string& command, std::vector<int> codes) {
   if (codes.empty()) {
     scripts_.erase(command);
   } else {
-    scripts_[command] = std::move(codes);
+    scripts_[command] = std::make_shared<const std::vector<int>>(std::move(codes));
   }
 }
 
@@ -39,16 +39,16 @@ void VrelCommands::reset() {
 }
 
 void VrelCommands::receive(const std::string& command) {
-  std::vector<int> codes;
+  std::shared_ptr<const std::vector<int>> codes;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     commands_.push_back(command);
     auto it = scripts_.find(command);
     if (it != scripts_.end()) codes = it->second;
   }
-  if (codes.empty()) return;
+  if (!codes) return;
   JavaThread::getInstance().call([codes](JNIEnv* env) {
-    for (int code : codes) {
+    for (int code : *codes) {
       Java_jp_co_lumtrax_ferrin_ZorrelMainActivity_VrelCallC(env, engine::jni::classRef(kSecondActivity), code);
     }
   });

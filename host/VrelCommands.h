@@ -3,6 +3,7 @@
 // a test has scripted by calling VrelCallC with the scripted codes, in order, on the host's Java thread.
 // Unscripted commands get no answer.
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ class VrelCommands {
   void receive(const std::string& command);
 
   mutable std::mutex mutex_;
-  std::map<std::string, std::vector<int>> scripts_;
+  // Shared, so an answer keeps its codes while a test replaces the script.
+  std::map<std::string, std::shared_ptr<const std::vector<int>>> scripts_;
   std::vector<std::string> commands_;
 };
 
