@@ -1,5 +1,9 @@
 #include "engine/base/MainThreadQueue.h"
 
+#include <exception>
+
+#include "engine/base/Log.h"
+
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::getInstance() {
@@ -19,7 +23,18 @@ size_t MainThreadQueue::drain() {
     std::lock_guard<std::mutex> lock(mutex_);
     batch.swap(queue_);
   }
-  for (auto& fn : batch) fn();
+  // One failing function must not drop the rest of the frame's posted work.
+  for (auto& fn : batch) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      log("posted function threw: %s", e.what());
+    } catch (int code) {
+      log("posted function threw %d", code);
+    } catch (...) {
+      log("posted function threw an unknown exception");
+    }
+  }
   return batch.size();
 }
 

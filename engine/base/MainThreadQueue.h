@@ -14,7 +14,7 @@ class MainThreadQueue {
   void post(std::function<void()> fn);
 
   // Runs the functions posted before this call; those posted while it runs wait for the next drain.
-  // Returns how many ran.
+  // A function that throws is logged and the others still run. Returns how many ran.
   size_t drain();
 
   // Number of functions waiting.
