@@ -90,8 +90,8 @@ void AudioManager::initializeCommon() {
       }
     }
   } else {
-    Singleton<Log>::getInstance()->error("Classes/platform/AudioManager", __LINE__, "no sound bank %s; effects stay silent",
-                                         kSeBankPath);
+    Singleton<Log>::getInstance()->error("Classes/platform/AudioManager", __LINE__,
+                                         "no sound bank %s; effects stay silent", kSeBankPath);
   }
   if (_onReady) _onReady();
 }

@@ -1,0 +1,7 @@
+#include "scene/title/SceneTitle.h"
+
+namespace title {
+
+engine::Scene* SceneTitle::createScene() { return wrapInScene(SceneTitle::create()); }
+
+}  // namespace title
