@@ -77,6 +77,12 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
   if (!renderer || !texture_) return;
   const Size content = getContentSize();
   if (content.width <= 0 || content.height <= 0) return;
+  // Slicing a stand-in box would smear its name across the centre: it is drawn whole at the content size.
+  if (texture_->isPlaceholder()) {
+    renderer->drawPlaceholder(transform, Rect(Vec2::ZERO, content), texture_->getPath(), getDisplayedColor(),
+                              getDisplayedOpacity());
+    return;
+  }
   const Rect centre = getCentreSlice();
   const float texW = originalSize_.width;
   const float texH = originalSize_.height;

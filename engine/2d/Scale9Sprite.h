@@ -3,7 +3,8 @@
 // the corners keep their size, the edges stretch along one axis and the centre along both as the content
 // size changes. Zero insets mean the middle third on each axis. When the content is smaller than the two
 // caps of an axis, those caps shrink in proportion. The content size starts at the picture's own
-// ("original") size. The anchor is the centre.
+// ("original") size. A picture without pixels is drawn as one placeholder box of the content size. The
+// anchor is the centre.
 #include <string>
 
 #include "engine/2d/Node.h"

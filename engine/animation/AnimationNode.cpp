@@ -188,20 +188,15 @@ void AnimationNode::draw(Renderer* renderer, const AffineTransform& transform) {
     quad.tint = tint;
     quad.opacity = opacity;
     renderer->drawQuad(transform, quad);
+    // The file's base name over the texture, so the box is still known for what it stands for.
+    const float fontSize = std::max(8.0f, std::min(24.0f, box.size.height / 4));
+    const float lineHeight = fontSize * 1.25f;
+    const Rect textBox(box.origin.x, box.getMidY() - lineHeight / 2, box.size.width, lineHeight);
+    renderer->drawText(transform, render::baseName(path_), textBox, fontSize, TextHAlignment::CENTER,
+                       Color4F(0.1f, 0.1f, 0.1f, opacity / 255.0f));
   } else {
-    const Color3B fill = render::placeholderColor(path_);
-    const float a = opacity / 255.0f;
-    renderer->fillRect(transform, box,
-                       Color4F(fill.r * tint.r / 65025.0f, fill.g * tint.g / 65025.0f, fill.b * tint.b / 65025.0f, a));
-    const std::vector<Vec2> frame = {box.origin, Vec2(box.getMaxX(), box.getMinY()), Vec2(box.getMaxX(), box.getMaxY()),
-                                     Vec2(box.getMinX(), box.getMaxY())};
-    renderer->strokeLines(transform, frame, true, 2, Color4F(0.2f, 0.2f, 0.2f, a), false);
+    renderer->drawPlaceholder(transform, box, path_, tint, opacity);
   }
-  const float fontSize = std::max(8.0f, std::min(24.0f, box.size.height / 4));
-  const float lineHeight = fontSize * 1.25f;
-  const Rect textBox(box.origin.x, box.getMidY() - lineHeight / 2, box.size.width, lineHeight);
-  renderer->drawText(transform, render::baseName(path_), textBox, fontSize, TextHAlignment::CENTER,
-                     Color4F(0.1f, 0.1f, 0.1f, opacity / 255.0f));
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/app/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextureSurfaces.h"
 
 namespace engine {
 namespace {
@@ -347,6 +348,28 @@ void Renderer::drawText(const AffineTransform& transform, const std::string& tex
   setSource(cr, color);
   cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
+}
+
+void Renderer::drawPlaceholder(const AffineTransform& transform, const Rect& box, const std::string& path,
+                               const Color3B& tint, GLubyte opacity) {
+  if (opacity == 0 || box.size.width <= 0 || box.size.height <= 0) return;
+  const Color3B fill = render::placeholderColor(path);
+  const float a = opacity / 255.0f;
+  auto shade = [&](float k) {
+    return Color4F(fill.r * tint.r * k / 65025.0f, fill.g * tint.g * k / 65025.0f, fill.b * tint.b * k / 65025.0f, a);
+  };
+  fillRect(transform, box, shade(1));
+  const float border = std::min(2.0f, std::min(box.size.width, box.size.height) / 4);
+  const Rect inner(box.origin.x + border / 2, box.origin.y + border / 2, box.size.width - border,
+                   box.size.height - border);
+  strokeLines(transform,
+              {inner.origin, Vec2(inner.getMaxX(), inner.getMinY()), Vec2(inner.getMaxX(), inner.getMaxY()),
+               Vec2(inner.getMinX(), inner.getMaxY())},
+              true, border, shade(0.5f), false);
+  const float fontSize = std::max(8.0f, std::min(24.0f, box.size.height * 0.4f));
+  const float lineHeight = fontSize * text::kLineHeightFactor;
+  const Rect line(box.origin.x + 2 * border, box.getMidY() - lineHeight / 2, box.size.width - 4 * border, lineHeight);
+  drawText(transform, render::baseName(path), line, fontSize, TextHAlignment::CENTER, Color4F(0.15f, 0.15f, 0.15f, a));
 }
 
 // --- Clipping ---------------------------------------------------------------------------------------

@@ -91,6 +91,11 @@ class Renderer {
   void drawText(const AffineTransform& transform, const std::string& text, const Rect& box, float fontSize,
                 TextHAlignment alignment, const Color4F& color);
 
+  // The stand-in for a picture or animation that is not in this repository, drawn at a size of its own: a
+  // box in the colour of its path, framed, with the path's base file name written across the middle.
+  void drawPlaceholder(const AffineTransform& transform, const Rect& box, const std::string& path,
+                       const Color3B& tint, GLubyte opacity);
+
   // Clipping to a rectangle of a node's space, until popClip.
   void pushClipRect(const AffineTransform& transform, const Rect& rect);
   void popClip();

@@ -82,12 +82,21 @@ cairo_surface_t* placeholderSurface(const Texture2D& texture) {
   FontLibrary& fonts = FontLibrary::getInstance();
   const std::string name = baseName(texture.getPath());
   if (fonts.isAvailable() && width >= 12 && height >= 8 && !name.empty()) {
-    const double size = std::min(16.0, height * 0.6);
+    double size = std::min(16.0, height * 0.6);
     cairo_set_font_face(cr, fonts.getFontFace());
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, name.c_str(), &extents);
     const double room = width - 2 * border - 2;
+    // A long name first gets a smaller font (down to 7), then is squeezed across.
+    if (extents.x_advance > room && extents.x_advance > 0) {
+      const double smaller = std::max(7.0, size * room / extents.x_advance);
+      if (smaller < size) {
+        extents.x_advance *= smaller / size;
+        size = smaller;
+        cairo_set_font_size(cr, size);
+      }
+    }
     const double squeeze = extents.x_advance > room && extents.x_advance > 0 ? room / extents.x_advance : 1.0;
     const double textWidth = extents.x_advance * squeeze;
     const double baseline = height / 2.0 + (fonts.getAscent() - fonts.getDescent()) * size / 2;

@@ -219,6 +219,27 @@ TEST_F(ScreenTest, PictureWithoutPixelsIsAPlaceholderBoxOfItsSize) {
   EXPECT_GT(written, 0);
 }
 
+TEST_F(ScreenTest, NineSliceWithoutPixelsIsOneBoxOfItsContentSize) {
+  Scale9Sprite* frame = Scale9Sprite::create("pictures/frame_90x60.png", Rect(45, 0, 10, 10));
+  ASSERT_NE(frame, nullptr);
+  frame->setContentSize(Size(400, 200));
+  frame->setPosition(375, 667);  // spans 175..575 × 567..767
+  scene->addChild(frame);
+  render();
+  const Color4B fill(render::placeholderColor("pictures/frame_90x60.png"), 255);
+  EXPECT_TRUE(near(at(185, 757), fill));
+  EXPECT_TRUE(near(at(565, 577), fill));
+  EXPECT_TRUE(near(at(375, 740), fill));
+  EXPECT_TRUE(near(at(170, 667), kBlack));
+  // The name is written once, in the middle band, not smeared across the centre slice.
+  int written = 0;
+  for (int x = 180; x < 570; ++x) {
+    if (!near(at(static_cast<float>(x), 667), fill, 30)) ++written;
+  }
+  EXPECT_GT(written, 10);
+  EXPECT_LT(written, 300);
+}
+
 TEST_F(ScreenTest, NineSliceStretchesEdgesAndCentreButNotCorners) {
   Scale9Sprite* frame = Scale9Sprite::create("pictures/quadrants_37x19.png", Rect(18, 9, 1, 1));
   ASSERT_NE(frame, nullptr);
