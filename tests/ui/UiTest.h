@@ -8,11 +8,30 @@
 #include "engine/audio/SoundSystem.h"
 #include "platform/AudioManager.h"
 #include "platform/DeviceKeyManager.h"
+#include "scene/BaseScene.h"
 #include "support/EngineTest.h"
 #include "support/ManualClock.h"
 #include "ui/TouchDataManager.h"
 
 namespace uitest {
+
+// A plain screen: what the presenter puts top-level dialogs on.
+class UiScreen : public BaseScene {
+ public:
+  static UiScreen* create() {
+    auto* screen = new UiScreen();
+    if (!screen->init()) {
+      delete screen;
+      return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+  }
+  static engine::Scene* createScene() { return wrapInScene(create()); }
+
+ private:
+  UiScreen() = default;
+};
 
 class UiTest : public testsupport::EngineTest {
  protected:
@@ -36,6 +55,13 @@ class UiTest : public testsupport::EngineTest {
     DeviceKeyManager& keys = DeviceKeyManager::getInstance();
     keys.removeEvent(DeviceKeyManager::BACK, true);
     keys.setRootBackEvent(nullptr);
+  }
+
+  // Runs a scene holding a plain screen and returns the screen.
+  BaseScene* runScreen() {
+    engine::Scene* scene = UiScreen::createScene();
+    runScene(scene);
+    return static_cast<BaseScene*>(scene->getChildren().front());
   }
 
   // Plays of one effect since the test began.
