@@ -55,6 +55,8 @@ class UiTest : public testsupport::EngineTest {
     DeviceKeyManager& keys = DeviceKeyManager::getInstance();
     keys.removeEvent(DeviceKeyManager::BACK, true);
     keys.setRootBackEvent(nullptr);
+    // The guard measures from the last press, which may lie on an earlier test's frozen clock.
+    keys.stopDispatchTimer(DeviceKeyManager::BACK, 0);
   }
 
   // Runs a scene holding a plain screen and returns the screen.
