@@ -1,0 +1,18 @@
+#pragma once
+// Pieces of SQL statements built as text. Every text value goes through quote(), so a value can never end
+// its literal and change what the statement does.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+class SqlText {
+ public:
+  // The text as an SQL string literal: in single quotes, each single quote in it doubled.
+  static std::string quote(const std::string& text);
+  // quote() of each value, joined with commas; empty for no values.
+  static std::string quoteList(const std::vector<std::string>& values);
+  // The local time as the stored 32-bit count of seconds since the epoch, in decimal.
+  static std::string seconds(const std::tm& time);
+  static std::int32_t toSeconds(const std::tm& time);
+};

@@ -1,0 +1,183 @@
+#include "data/SqliteManager.h"
+
+#include "engine/files/FileUtils.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
+
+#ifndef WUMBLETON_DB_KEY
+#error "WUMBLETON_DB_KEY comes from the build configuration (CMake cache setting of the same name)"
+#endif
+
+namespace {
+
+constexpr char kDbFileName[] = "wumbleton.db";
+constexpr char kDbKey[] = WUMBLETON_DB_KEY;
+constexpr int kDbKeyLength = 12;
+static_assert(sizeof(kDbKey) - 1 == kDbKeyLength, "the database key has 12 characters");
+
+constexpr const char* kLogFile = "Classes/data/SqliteManager";
+
+Log* log() { return Singleton<Log>::getInstance(); }
+
+// Runs sql; false (after logging SQLite's message) when it reports an error.
+bool run(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  if (rc == SQLITE_OK) return true;
+  log()->warning(kLogFile, __LINE__, "statement failed (%d): %s", rc, error ? error : sqlite3_errstr(rc));
+  sqlite3_free(error);
+  return false;
+}
+
+// Resets and finalizes a prepared statement however the row reader leaves.
+class StatementScope {
+ public:
+  explicit StatementScope(sqlite3_stmt* stmt) : _stmt(stmt) {}
+  ~StatementScope() {
+    sqlite3_reset(_stmt);
+    sqlite3_finalize(_stmt);
+  }
+  StatementScope(const StatementScope&) = delete;
+  StatementScope& operator=(const StatementScope&) = delete;
+
+ private:
+  sqlite3_stmt* _stmt;
+};
+
+}  // namespace
+
+SqliteManager* SqliteManager::getInstance() {
+  static SqliteManager instance;
+  return &instance;
+}
+
+SqliteManager::~SqliteManager() = default;
+
+std::string SqliteManager::getDbPath() const {
+  return engine::FileUtils::getInstance().getWritablePath() + kDbFileName;
+}
+
+bool SqliteManager::isExistsDb() { return getDbIfOpen() != nullptr; }
+
+sqlite3* SqliteManager::getDb() {
+  if (sqlite3* db = getDbIfOpen()) return db;
+  open();
+  return getDbIfOpen();
+}
+
+sqlite3* SqliteManager::getDbIfOpen() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _dbMap.find(pthread_self());
+  return it == _dbMap.end() ? nullptr : it->second;
+}
+
+void SqliteManager::open() {
+  if (sqlite3* previous = getDbIfOpen()) {
+    log()->error(kLogFile, __LINE__,
+                 "a connection of this thread is still open: rolling it back, its uncommitted writes are lost");
+    discard(previous);
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open(getDbPath().c_str(), &db);
+  if (rc != SQLITE_OK) {
+    log()->error(kLogFile, __LINE__, "cannot open the database: %s", sqlite3_errstr(rc));
+    sqlite3_close(db);
+    throw 1;
+  }
+  if (sqlite3_key(db, kDbKey, kDbKeyLength) != SQLITE_OK) {
+    log()->warning(kLogFile, __LINE__, "keying the connection failed: %s", sqlite3_errmsg(db));
+  }
+  std::lock_guard<std::mutex> lock(_mutex);
+  _dbMap[pthread_self()] = db;
+}
+
+void SqliteManager::close() {
+  sqlite3* db = getDbIfOpen();
+  if (!db) return;
+  int rc = sqlite3_close(db);
+  if (rc != SQLITE_OK) {
+    log()->error(kLogFile, __LINE__, "cannot close the database: %s", sqlite3_errstr(rc));
+    throw 1;
+  }
+  std::lock_guard<std::mutex> lock(_mutex);
+  _dbMap.erase(pthread_self());
+}
+
+void SqliteManager::closeIfCurrent(sqlite3* db) {
+  if (getDbIfOpen() == db) close();
+}
+
+void SqliteManager::discard(sqlite3* db) noexcept {
+  if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK;");
+  // close_v2 never refuses: with a statement still unfinalized it frees the handle once that one goes.
+  sqlite3_close_v2(db);
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _dbMap.find(pthread_self());
+  if (it != _dbMap.end() && it->second == db) _dbMap.erase(it);
+}
+
+template <class Body>
+void SqliteManager::withConnection(Body body) {
+  const bool hadConnection = isExistsDb();
+  sqlite3* db = getDb();
+  try {
+    body(db);
+  } catch (...) {
+    if (!hadConnection && getDbIfOpen() == db) discard(db);
+    throw;
+  }
+  // A begin inside a row reader may have replaced the connection; that one is not ours to close.
+  if (!hadConnection) closeIfCurrent(db);
+}
+
+void SqliteManager::create(std::string sql) {
+  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+}
+
+void SqliteManager::select(const std::string& sql, const RowReader& reader) {
+  withConnection([&](sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    StatementScope scope(stmt);
+    if (rc != SQLITE_OK) {
+      log()->warning(kLogFile, __LINE__, "statement does not prepare: %s", sqlite3_errmsg(db));
+      return;
+    }
+    if (stmt && reader) reader(stmt);
+  });
+}
+
+void SqliteManager::insertOrUpdate(const std::string& sql) {
+  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+}
+
+void SqliteManager::insertOrUpdateNoReplace(const char* sql) {
+  if (!sql) return;
+  withConnection([&](sqlite3* db) { run(db, sql); });
+}
+
+void SqliteManager::startTransactionWithOpen() {
+  open();
+  sqlite3* db = getDbIfOpen();
+  if (!run(db, "BEGIN;")) {
+    discard(db);
+    throw 1;
+  }
+}
+
+void SqliteManager::commitTransactionWithClose() {
+  sqlite3* db = getDb();
+  if (!run(db, "COMMIT;")) {
+    log()->error(kLogFile, __LINE__, "commit failed: the transaction is rolled back");
+    discard(db);
+    throw 1;
+  }
+  close();
+}
+
+void SqliteManager::rollbackTransactionWithClose() noexcept {
+  sqlite3* db = getDbIfOpen();
+  if (!db) return;
+  log()->warning(kLogFile, __LINE__, "transaction not committed: rolled back");
+  discard(db);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The one gate to the local encrypted database "wumbleton.db" in the writable folder.
+//
+// Each thread has at most one connection, kept in a map guarded by one mutex. A thread with an entry counts
+// as inside a transaction: its statements run on that connection and leave it open. A thread without one
+// opens, keys and closes a connection around every single statement, so several statements in a row belong
+// in a transaction:
+//
+//   SqliteTransaction transaction;   // begins; rolls back and closes unless committed
+//   FoodUserData::updateFoodUser(id, qty);
+//   ItemUserData::updateUseItem(ItemDefine::COIN, price);
+//   transaction.commit();
+//
+// Flows that commit inside a callback call startTransactionWithOpen, then commitTransactionWithClose or, when
+// they give up, rollbackTransactionWithClose.
+//
+// Failures are thrown as the int 1 (open, close, begin, commit). Errors of single statements are ignored:
+// the statement has no effect and a select calls no row reader.
+#include <sqlite3.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+
+class SqliteManager {
+ public:
+  // Steps the prepared statement itself and reads the columns by position.
+  using RowReader = std::function<void(sqlite3_stmt*)>;
+
+  static SqliteManager* getInstance();
+  virtual ~SqliteManager();
+
+  std::string getDbPath() const;
+  // Whether the calling thread has an open connection.
+  bool isExistsDb();
+  // The calling thread's connection, opened first when it has none.
+  sqlite3* getDb();
+  // The calling thread's connection, or null; never opens one.
+  sqlite3* getDbIfOpen();
+
+  // Opens and keys a connection for the calling thread. A connection the thread already held is rolled back
+  // and closed first (with a log line: its uncommitted writes are lost).
+  void open();
+  // Closes the calling thread's connection; keeps it and throws 1 when SQLite refuses.
+  void close();
+
+  // Runs a script of one or more statements.
+  void create(std::string sql);
+  // Prepares one statement and hands it to the reader; a statement that does not prepare calls no reader.
+  // The statement is finalized (and a connection opened for it closed) even when the reader throws.
+  void select(const std::string& sql, const RowReader& reader);
+  // Runs one write statement, or several separated by semicolons.
+  void insertOrUpdate(const std::string& sql);
+  // Runs a statement the caller formatted with sqlite3_mprintf (and frees itself), unchanged.
+  void insertOrUpdateNoReplace(const char* sql);
+
+  // Opens a fresh connection for the calling thread and begins a transaction on it.
+  void startTransactionWithOpen();
+  // Commits and closes. When the commit fails the transaction is rolled back and closed, then 1 is thrown.
+  void commitTransactionWithClose();
+  // Rolls back the calling thread's transaction, if any, and closes its connection. Never throws.
+  void rollbackTransactionWithClose() noexcept;
+
+ private:
+  SqliteManager() = default;
+  SqliteManager(const SqliteManager&) = delete;
+  SqliteManager& operator=(const SqliteManager&) = delete;
+
+  // Runs body on the calling thread's connection; a connection opened for it is closed afterwards, also
+  // when body throws.
+  template <class Body>
+  void withConnection(Body body);
+  // Closes db when it is still the calling thread's connection.
+  void closeIfCurrent(sqlite3* db);
+  // Rolls back any open transaction on db and closes it whatever it holds; removes the entry when it is
+  // the calling thread's.
+  void discard(sqlite3* db) noexcept;
+
+  std::mutex _mutex;
+  std::map<pthread_t, sqlite3*> _dbMap;
+};
