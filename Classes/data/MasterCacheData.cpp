@@ -27,7 +27,7 @@ MasterCache MasterCacheData::selectMasterCache(const std::string& collection, co
   MasterCache cache{collection, document, queryJson, kNotFound};
   const std::string sql = "select * from master_cache where collection_name = " + SqlText::quote(collection) +
                           " and document_name = " + SqlText::quote(document) +
-                          " and query_json_str = " + SqlText::quote(queryJson) + ";";
+                          " and query_json_str = " + SqlText::quote(queryJson) + " order by rowid;";
   bool read = false;
   SqliteManager::getInstance()->select(sql, [&](sqlite3_stmt* stmt) {
     if (!SqlRow::next(stmt)) return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/SqlRow.h"
 #include "data/SqliteManager.h"
 #include "engine/files/FileUtils.h"
 #include "util/StringUtil.h"
@@ -62,6 +63,22 @@ void applyBuildScripts(const std::string& version) {
 
 void applyBuildScripts() {
   for (const std::string& version : readVersionList("init/version.txt")) applyBuildScripts(version);
+}
+
+long long queryInt(const std::string& sql) {
+  long long value = -1;
+  SqliteManager::getInstance()->select(sql, [&](sqlite3_stmt* stmt) {
+    if (SqlRow::next(stmt)) value = SqlRow::integer64(stmt, 0);
+  });
+  return value;
+}
+
+std::vector<std::string> queryTexts(const std::string& sql, int column) {
+  std::vector<std::string> texts;
+  SqliteManager::getInstance()->select(sql, [&](sqlite3_stmt* stmt) {
+    while (SqlRow::next(stmt)) texts.push_back(SqlRow::text(stmt, column));
+  });
+  return texts;
 }
 
 }  // namespace testsupport

@@ -36,4 +36,8 @@ std::vector<std::string> scriptAssets(const std::string& version);
 void applyBuildScripts(const std::string& version);
 void applyBuildScripts();
 
+// The first column of the first row as a number (-1 when there is no row), or of every row as text.
+long long queryInt(const std::string& sql);
+std::vector<std::string> queryTexts(const std::string& sql, int column = 0);
+
 }  // namespace testsupport
