@@ -1,12 +1,16 @@
 #include "platform/MsgData.h"
 
+#include "platform/FirestoreManager.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
 void MsgData::selectMsgMap(std::function<void(MsgMap)> callback) {
-  // Not wired yet: the cloud store client answers this read. Until then the read is never answered, the same
-  // as a read the Java side never answers.
-  (void)callback;
+  FirestoreManager::getInstance().get(
+      "msg", "msg",
+      [callback = std::move(callback)](const rapidjson::Document& answer) {
+        if (callback) callback(makeMsgMap(answer));
+      },
+      true);
 }
 
 MsgData::MsgMap MsgData::makeMsgMap(const rapidjson::Value& document) {
