@@ -5,7 +5,8 @@
 // empty) and answers later calls without reading again. Its callback runs exactly once: within the call
 // when the reader's answer comes from the local cache, later on the main thread when it comes from the
 // cloud, and at the next main-thread drain when the data were already held (never inside the call).
-// Whatever a reader throws (the int -1 of a broken document) passes through to the caller.
+// A broken document fails its load: from the local cache the reader's -1 passes through to the caller; from
+// the cloud the answer is dropped and the callback never runs. Either way the next load reads it again.
 //
 // Other screens read the members directly; nothing empties them again during the process's life. Main
 // thread only.

@@ -3,7 +3,9 @@
 // A collection is read whole, sorted by one key (order type 0) or unsorted, with no conditions and no limit.
 //
 // The handler runs before the read returns when the cache holds the answer, otherwise later on the main
-// thread. Whatever it throws (the int -1 of a broken document) reaches whoever ran it.
+// thread. A broken document (the handler throws the int -1) is dropped from the cache either way; from a
+// cached copy the -1 goes on to the caller of the read, while an answer from the cloud is logged and
+// dropped like one that does not parse (the read then stays unanswered).
 #include <functional>
 #include <string>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/MainThreadQueue.h"
 #include "platform/FirestoreManager.h"
+#include "support/LogCapture.h"
 #include "support/MasterDataTest.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(MasterCacheManagerTest, AnEmptyCollectionStaysEmptyAndIsReadAgain) {
   EXPECT_EQ(posted(), 0u);
 }
 
-TEST_F(MasterCacheManagerTest, ABrokenCachedDocumentFailsTheLoadForItsCaller) {
+TEST_F(MasterCacheManagerTest, ABrokenCachedDocumentFailsTheLoadForItsCallerAndIsReadAgainLater) {
   MasterCacheData::insert("item", "", kByDispOrder, R"([{"id":"1","type":"coin_pack_s","disp_order":1}])");
   bool ran = false;
   try {
@@ -179,6 +180,36 @@ TEST_F(MasterCacheManagerTest, ABrokenCachedDocumentFailsTheLoadForItsCaller) {
   EXPECT_FALSE(ran);
   EXPECT_TRUE(manager().itemVlist.empty());
   EXPECT_TRUE(readCalls().empty());
+  EXPECT_TRUE(cacheKeys().empty()) << "the broken copy is dropped";
+
+  manager().cacheItem([&] { ran = true; });
+  EXPECT_EQ(readCalls().size(), 1u) << "asked from the cloud";
+  deliver();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(manager().itemVlist.empty());
+}
+
+TEST_F(MasterCacheManagerTest, ABrokenCloudAnswerIsDroppedWithoutFailingTheFrame) {
+  LogCapture log;
+  serveOwnFolder();
+  cloudFolder().write("item.json", R"([{"id":"1","type":"coin_pack_s","effect":"1","disp_order":"first"}])");
+  cloudFolder().write("house/base.json", R"({"servant_appear_frame":1})");
+  int ran = 0;
+  manager().cacheItem([&] { ++ran; });
+  manager().cacheHouse([&] { ++ran; });
+  EXPECT_NO_THROW(deliver());
+  EXPECT_EQ(ran, 0) << "a broken answer is not handed on";
+  EXPECT_TRUE(manager().itemVlist.empty());
+  EXPECT_TRUE(cacheKeys().empty()) << "nor kept";
+  EXPECT_TRUE(log.contains("broken master document item/"));
+  EXPECT_TRUE(log.contains("broken master document house/base"));
+
+  cloudFolder().write("item.json", R"([{"id":"1","type":"coin_pack_s","effect":"1","disp_order":1}])");
+  manager().cacheItem([&] { ++ran; });
+  deliver();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(manager().itemVlist.size(), 1u);
+  EXPECT_EQ(readCalls().size(), 3u);
 }
 
 TEST_F(MasterCacheManagerTest, GameEventsAreSortedByStart) {
