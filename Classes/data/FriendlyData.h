@@ -5,7 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include "data/Friendly.h"
+#include "data/FriendlyLevel.h"
+#include "data/FriendlyReward.h"
 
 class FriendlyData {
  public:

@@ -1,12 +1,11 @@
 #pragma once
 // Golden items (collection "golden"): drawn from the gacha, placed in the room, producing items over time,
-// levelled up; and the gacha pick-up campaigns (collection "golden_pickup").
-#include <ctime>
-#include <map>
+// levelled up.
 #include <string>
 #include <vector>
 
 #include "data/GoldenDefine.h"
+#include "data/GoldenPickup.h"
 #include "util/ItemDefine.h"
 
 // A level-up cost; the level formulas over these values belong to the golden utilities.
@@ -39,13 +38,4 @@ struct Golden {
   std::vector<GoldenEffect> effect_vlist;
   std::string servant_id;    // whose badge a duplicate draw gives; empty for none
   bool is_event_only = false;
-};
-
-// A default one stands for "no campaign".
-struct GoldenPickup {
-  std::string id;
-  std::string banner_image_url;
-  std::tm from{};
-  std::tm to{};
-  std::map<std::string, int> odds_map;  // golden id -> extra draw weight
 };

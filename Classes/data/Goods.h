@@ -1,9 +1,9 @@
 #pragma once
-// Goods placed on the shelf for a while (collection "goods") and the factors of a goods level (collection
-// "goods_level", indexed by level: level L is at index L - 1).
+// Goods placed on the shelf for a while (collection "goods").
 #include <string>
 #include <vector>
 
+#include "data/GoodsLevel.h"
 #include "data/ServantDefine.h"
 #include "util/ItemDefine.h"
 
@@ -31,11 +31,4 @@ struct Goods {
   int remove_medal_coefficient = 0;  // medal factor for replacing goods still on the shelf
   ItemDefine::ItemInfo put_reward;   // granted when placed
   bool is_event_only = false;
-};
-
-struct GoodsLevel {
-  int level = 0;
-  float servant_appear_rate = 0;   // multiplies the servant odds of placed goods
-  float friendly_up_rate = 0;      // multiplies the put reward
-  float need_ticket_qty_rate = 0;  // enters the goods tickets a level-up needs
 };

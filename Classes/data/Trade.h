@@ -1,10 +1,10 @@
 #pragma once
-// A time-limited exchange campaign (collection "trade") and its exchanges (the collection its
-// collection_name names). A default Trade has empty texts, lists and items.
+// A time-limited exchange campaign (collection "trade"). A default Trade has empty texts, lists and items.
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "data/TradeItem.h"
 #include "util/ItemDefine.h"
 
 // The exchange that stays available while the trade runs.
@@ -23,14 +23,4 @@ struct Trade {
   TradeItemForever forever_trade_item;
   int video_reward_base_qty = 0;  // no video offer below 1
   float video_reward_up_rate = 0;  // growth of the video reward per exchange received
-};
-
-struct TradeItem {
-  std::string id;
-  int disp_order = 0;
-  std::vector<std::string> open_id_list;  // offered once this one is received
-  ItemDefine::ItemInfo need;
-  ItemDefine::ItemInfo reward;
-  std::string reward_item_name;  // a message id; empty for the item's own name
-  bool reward_item_icon_special = false;
 };

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/Album.h"
-#include "data/Friendly.h"
+#include "data/FriendlyReward.h"
 #include "data/Goods.h"
 #include "data/HouseMotion.h"
 #include "data/ServantHouse.h"
