@@ -10,6 +10,7 @@
 
 #include "data/BadgeDefine.h"
 #include "data/MasterCacheManager.h"
+#include "data/MasterVersionData.h"
 #include "platform/MsgData.h"
 #include "shop/TradeUtil.h"
 #include "support/ManualClock.h"
@@ -265,6 +266,22 @@ TEST_F(SampleDataTest, CollectionsReferToEachOther) {
     EXPECT_GE(date.tm_year, 100);
     EXPECT_LT(date.tm_year, 138);
   }
+}
+
+TEST_F(SampleDataTest, MasterVersionIsReadPastTheCacheEveryTime) {
+  std::vector<MasterVersion> versions;
+  for (int i = 0; i < 2; ++i) {
+    MasterVersionData::selectMasterVersion([&](MasterVersion version) { versions.push_back(version); });
+    deliver();
+  }
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(readCalls().size(), 2u);
+  EXPECT_TRUE(cacheKeys().empty());
+  EXPECT_EQ(versions[0].ver, 1);
+  EXPECT_EQ(versions[0].status, "0");
+  EXPECT_NE(versions[0].latest_news.text.find('\n'), std::string::npos) << "line-break marks become line breaks";
+  EXPECT_EQ(versions[0].latest_news.text.find("\\n"), std::string::npos);
+  EXPECT_EQ(versions[0].latest_news.date.tm_year, 125);
 }
 
 }  // namespace
