@@ -129,7 +129,8 @@ TEST(MasterReader, FriendlyExpIsReadAsSixtyFourBits) {
   EXPECT_EQ(list[1].level, 100);
   EXPECT_EQ(list[1].exp, 5000000000LL);
 
-  auto rewards = parse(R"([{"level":1,"reward":[]},{"level":2},{"level":3,"reward":[{"type":"album","id":"1","qty":1}]}])");
+  auto rewards = parse(R"([{"level":1,"reward":[]},{"level":2},
+                            {"level":3,"reward":[{"type":"album","id":"1","qty":1}]}])");
   auto rewardList = FriendlyData::makeFriendlyRewardVlist(rewards);
   ASSERT_EQ(rewardList.size(), 3u);
   EXPECT_TRUE(rewardList[0].reward_vlist.empty());

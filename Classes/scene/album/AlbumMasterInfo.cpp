@@ -66,7 +66,8 @@ void AlbumMasterInfo::setHouseMotion(const std::vector<HouseMotion>& motions) {
   for (const HouseMotion& motion : motions) {
     list.push_back(std::make_shared<MovieInfo::Movie>(MovieInfo::Movie{&motion, motion.disp_order}));
   }
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->disp_order < b->disp_order; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a->disp_order < b->disp_order; });
 }
 
 }  // namespace album
