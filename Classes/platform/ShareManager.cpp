@@ -1,0 +1,5 @@
+#include "platform/ShareManager.h"
+
+#include "platform/Share.h"
+
+void ShareManager::shareApp() { Share::shareApp(); }

@@ -1,0 +1,7 @@
+#pragma once
+// Sharing the app. Main thread only.
+
+class ShareManager {
+ public:
+  static void shareApp();
+};
