@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "host/PhoneServices.h"
@@ -18,6 +20,7 @@
 #include "platform/VibrationManager.h"
 #include "support/TempFolder.h"
 #include "tests/platform/HostedTest.h"
+#include "ui/MaskManager.h"
 
 namespace {
 
@@ -168,6 +171,37 @@ TEST_F(PhoneServicesTest, ReviewAndShares) {
   Share::shareImage(3);
   EXPECT_EQ(phone().getReviewCount(), 1);
   EXPECT_EQ(phone().getShares(), (std::vector<std::string>{"app", "image 3"}));
+}
+
+TEST_F(PhoneServicesTest, AScreenShotIsSharedOnceWrittenWithTheScreenBlockedMeanwhile) {
+  MaskManager::getInstance().initialize();
+  runScene();
+  const std::string file = engine::FileUtils::getInstance().getWritablePath() + ShareManager::SCREENSHOT_FILE;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ShareManager::shareScreenShot("look at them");
+    EXPECT_EQ(MaskManager::getInstance().getSkeltonMaskCount(), 1);
+    EXPECT_TRUE(phone().getShares().empty()) << "written at the end of the frame";
+    step();
+    EXPECT_EQ(phone().getShares(), std::vector<std::string>{"screenshot " + file + " look at them"});
+    EXPECT_EQ(MaskManager::getInstance().getSkeltonMaskCount(), 0);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(file), nullptr) << "no stale picture kept";
+    // Someone shows the picture before the next share.
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(file), nullptr);
+    phone().reset();
+  }
+  MaskManager::getInstance().initialize();
+}
+
+TEST_F(PhoneServicesTest, AScreenShotThatCannotBeWrittenOnlyTakesTheMaskDown) {
+  MaskManager::getInstance().initialize();
+  runScene();
+  engine::FileUtils::getInstance().setWritablePath("/proc/no-such-folder/");
+  ShareManager::shareScreenShot("text");
+  step();
+  EXPECT_TRUE(phone().getShares().empty());
+  EXPECT_EQ(MaskManager::getInstance().getSkeltonMaskCount(), 0);
+  MaskManager::getInstance().initialize();
 }
 
 TEST_F(PhoneServicesTest, WithoutTheJavaMethodsNothingFails) {
