@@ -8,7 +8,8 @@
 
 namespace {
 
-DockPanelNode* made(DockPanelNode* panel, bool ok) {
+// Hands a made panel to reference counting, or frees it when its init failed.
+DockPanelNode* adopted(DockPanelNode* panel, bool ok) {
   if (panel && ok) {
     panel->autorelease();
     return panel;
@@ -34,24 +35,24 @@ DockPanelNode::DockPanelNode() {
 
 DockPanelNode* DockPanelNode::create() {
   auto* panel = new (std::nothrow) DockPanelNode();
-  return made(panel, panel && panel->init());
+  return adopted(panel, panel && panel->init());
 }
 
 DockPanelNode* DockPanelNode::createWithVisual(engine::Node* visual) {
   auto* panel = new (std::nothrow) DockPanelNode();
-  return made(panel, panel && panel->initWithVisual(visual));
+  return adopted(panel, panel && panel->initWithVisual(visual));
 }
 
 DockPanelNode* DockPanelNode::createWithVisualAndSize(engine::Node* visual, float width, float height) {
   auto* panel = new (std::nothrow) DockPanelNode();
-  return made(panel, panel && panel->initWithVisualAndSize(visual, width, height));
+  return adopted(panel, panel && panel->initWithVisualAndSize(visual, width, height));
 }
 
 DockPanelNode* DockPanelNode::createWithCustom(engine::Node* visual, DPCommon::SIZE_TYPE widthType,
                                                DPCommon::SIZE_TYPE heightType, DPCommon::VERTICAL_TYPE vertical,
                                                DPCommon::HORIZONTAL_TYPE horizontal) {
   auto* panel = new (std::nothrow) DockPanelNode();
-  return made(panel, panel && panel->initWithCustom(visual, widthType, heightType, vertical, horizontal));
+  return adopted(panel, panel && panel->initWithCustom(visual, widthType, heightType, vertical, horizontal));
 }
 
 bool DockPanelNode::init() { return engine::Node::init(); }
