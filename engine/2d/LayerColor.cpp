@@ -1,6 +1,7 @@
 #include "engine/2d/LayerColor.h"
 
 #include "engine/app/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
   setOpacity(color.a);
   setContentSize(Size(width, height));
   return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& transform) {
+  if (!renderer) return;
+  renderer->fillRect(transform, Rect(Vec2::ZERO, getContentSize()), Color4F(getDisplayedColor4B()));
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class LayerColor : public Layer {
   // The fill colour as drawn: displayed colour and displayed opacity.
   Color4B getDisplayedColor4B() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }
 
+  // Fills the content rectangle with the displayed colour.
+  void draw(Renderer* renderer, const AffineTransform& transform) override;
+
  protected:
   LayerColor() = default;
 };

@@ -1,8 +1,11 @@
 #include "engine/app/Director.h"
 
+#include "engine/2d/GLProgramCache.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/2d/Transition.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/app/GLView.h"
 #include "engine/app/Scheduler.h"
 #include "engine/base/AutoreleasePool.h"
@@ -38,11 +41,16 @@ void Director::reset() {
   eventDispatcher_->setEnabled(true);
   eventDispatcher_->setInputEnabled(true);
   MainThreadQueue::getInstance().clear();
+  frameEndCallbacks_.clear();
   if (view_) {
     view_->release();
     view_ = nullptr;
   }
-  // Releasing the view, listeners and actions may have freed more objects that autoreleased others.
+  TextureCache::getInstance()->reset();
+  GLProgramCache::getInstance()->reset();
+  AnimationLibrary::getInstance().reset();
+  // Releasing the view, listeners and actions may have freed more objects that autoreleased others (and the
+  // program cache has made its standard programs again).
   AutoreleasePool::getInstance().clear();
   animationInterval_ = 1.0 / 60.0;
   contentScaleFactor_ = 1.0f;
@@ -109,9 +117,20 @@ void Director::step(float dt) {
   scheduler_->update(dt);
   actionManager_->update(dt);
   applySceneChange();
+  if (!frameEndCallbacks_.empty()) {
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(frameEndCallbacks_);
+    for (auto& callback : callbacks) callback();
+  }
   AutoreleasePool::getInstance().clear();
   totalTime_ += dt;
 }
+
+void Director::runAtFrameEnd(std::function<void()> callback) {
+  if (callback) frameEndCallbacks_.push_back(std::move(callback));
+}
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;

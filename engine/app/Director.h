@@ -2,8 +2,10 @@
 // The director: owns the running scene, the scheduler, the action manager and the event dispatcher, and
 // runs one frame of the main loop per step(dt). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -15,6 +17,7 @@ class EventDispatcher;
 class GLView;
 class Scene;
 class Scheduler;
+class TextureCache;
 class TouchInput;
 class TransitionScene;
 
@@ -25,8 +28,10 @@ class Director {
   // Puts the whole engine back to its start state, for tests: the running, pending and transition scenes
   // are exited, cleaned up and released; every timer, action and listener is removed; active touches,
   // posted functions and the autorelease pool are emptied; the view is released (none is set); the
-  // animation interval, content scale factor and animation state go back to their defaults. The thread
-  // calling it becomes the main thread.
+  // animation interval, content scale factor and animation state go back to their defaults; the texture
+  // cache, the program cache and the animation descriptions are emptied with their records of missing
+  // files; callbacks waiting for the end of a frame are dropped. The thread calling it becomes the main
+  // thread.
   void reset();
 
   // --- View and geometry ----------------------------------------------------------------------------
@@ -49,8 +54,11 @@ class Director {
   bool isAnimating() const { return animating_; }
 
   // One frame: posted functions, scheduled updates and timers, actions, the pending scene change and
-  // transition, then the autorelease pool is drained.
+  // transition, the end-of-frame callbacks, then the autorelease pool is drained.
   void step(float dt);
+  // Runs the callback once at the end of the next frame, when the frame's state is final (screen
+  // captures are taken there). Callbacks added while they run wait for the following frame.
+  void runAtFrameEnd(std::function<void()> callback);
   // One frame of the animation interval.
   void mainLoop() { step(static_cast<float>(animationInterval_)); }
   uint64_t getTotalFrames() const { return totalFrames_; }
@@ -75,6 +83,7 @@ class Director {
   Scheduler* getScheduler() const { return scheduler_.get(); }
   ActionManager* getActionManager() const { return actionManager_.get(); }
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  TextureCache* getTextureCache() const;
   // Where touches come in (design coordinates, y up).
   TouchInput* getTouchInput() const { return touchInput_.get(); }
 
@@ -98,6 +107,7 @@ class Director {
   Scene* runningScene_ = nullptr;
   Scene* nextScene_ = nullptr;
   std::thread::id mainThread_;
+  std::vector<std::function<void()>> frameEndCallbacks_;
 
   double animationInterval_ = 1.0 / 60.0;
   float contentScaleFactor_ = 1.0f;
