@@ -31,6 +31,11 @@ void BadgeUserData::updateGetBadge(std::string id, std::int64_t n) {
                                                " where id = " + SqlText::quote(id) + ";");
 }
 
+void BadgeUserData::insertBadgeUser(const std::string& id, std::int64_t qty) {
+  SqliteManager::getInstance()->insertOrUpdate("insert into badge_user (id, qty) values (" + SqlText::quote(id) +
+                                               ", " + std::to_string(qty) + ");");
+}
+
 void BadgeUserData::updateUseBadge(std::string id, std::int64_t n) {
   const std::string amount = std::to_string(n);
   SqliteManager::getInstance()->insertOrUpdate("update badge_user set qty = qty - " + amount + " where id = " +

@@ -15,6 +15,8 @@ class BadgeUserData {
   static BadgeUser selectBadgeUser(std::string id);
   static BadgeUserMap selectBadgeUserMap();
   static void updateGetBadge(std::string id, std::int64_t n);
+  // A new row; a badge that has one already keeps it unchanged.
+  static void insertBadgeUser(const std::string& id, std::int64_t qty);
   // Leaves the row unchanged when n exceeds the stored quantity.
   static void updateUseBadge(std::string id, std::int64_t n);
 };

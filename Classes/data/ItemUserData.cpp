@@ -32,6 +32,11 @@ void ItemUserData::updateGetItem(ItemDefine::eITEM_TYPE type, std::int64_t n) {
                                                " where type = " + std::to_string(type) + ";");
 }
 
+void ItemUserData::insertItemUser(ItemDefine::eITEM_TYPE type, std::int64_t qty) {
+  SqliteManager::getInstance()->insertOrUpdate("insert into item_user (type, qty) values (" + std::to_string(type) +
+                                               ", " + std::to_string(qty) + ");");
+}
+
 void ItemUserData::updateUseItem(ItemDefine::eITEM_TYPE type, std::int64_t n) {
   const std::string amount = std::to_string(n);
   SqliteManager::getInstance()->insertOrUpdate("update item_user set qty = qty - " + amount + " where type = " +

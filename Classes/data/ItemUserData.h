@@ -16,6 +16,8 @@ class ItemUserData {
   static ItemUserMap selectItemUserMap();
   // A type without a row stays without one.
   static void updateGetItem(ItemDefine::eITEM_TYPE type, std::int64_t n);
+  // A new row; a type that has one already keeps it unchanged.
+  static void insertItemUser(ItemDefine::eITEM_TYPE type, std::int64_t qty);
   // Leaves the row unchanged when n exceeds the stored quantity.
   static void updateUseItem(ItemDefine::eITEM_TYPE type, std::int64_t n);
 };

@@ -1,13 +1,42 @@
 #include "platform/AdScreen.h"
 
-bool AdScreenNode::msIsLoadComplete = false;
+#include "engine/2d/Scene.h"
+#include "engine/app/Director.h"
 
 AdScreen& AdScreen::getInstance() {
   static AdScreen instance;
   return instance;
 }
 
+AdScreen::~AdScreen() { releaseNode(); }
+
+void AdScreen::initialize() {
+  releaseNode();
+  _node = AdScreenNode::create();
+  if (_node) _node->retain();
+}
+
+void AdScreen::load() {
+  if (_node) _node->load();
+}
+
+void AdScreen::show() {
+  if (!_node || !AdScreenNode::canShow() || _node->getParent()) return;
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  _node->show();
+  scene->addChild(_node, Z_ORDER);
+}
+
 void AdScreen::jniCallbackReady() { AdScreenNode::msIsLoadComplete = true; }
 
-// The node that stands for the ad comes with the ad screen itself; until then there is nothing to detach.
-void AdScreen::jniCallbackClose() {}
+void AdScreen::jniCallbackClose() {
+  if (_node) _node->removeFromParentAndCleanup(false);
+}
+
+void AdScreen::releaseNode() {
+  if (!_node) return;
+  _node->removeFromParentAndCleanup(false);
+  _node->release();
+  _node = nullptr;
+}

@@ -36,6 +36,8 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
   return true;
 }
 
+void SpriteBatchNode::setTexture(Texture2D* texture) { texture_ = texture; }
+
 void SpriteBatchNode::growFor(size_t count) {
   while (capacity_ < count) capacity_ += capacity_ / 2 + 1;
 }

@@ -23,7 +23,7 @@ class SpriteBatchNode : public Node {
   virtual bool initWithTexture(Texture2D* texture, size_t capacity = kDefaultCapacity);
 
   Texture2D* getTexture() const { return texture_.get(); }
-  void setTexture(Texture2D* texture) { texture_ = texture; }
+  void setTexture(Texture2D* texture);
   size_t getCapacity() const { return capacity_; }
 
   using Node::addChild;

@@ -8,11 +8,12 @@
 namespace engine {
 namespace {
 
-// Tinted and grey variants kept per texture beyond the plain one; older ones are dropped first.
+// Tinted, grey and mirrored variants kept per texture beyond the plain one; the first made is dropped first.
 constexpr size_t kMaxVariants = 8;
 
-uint32_t variantKey(const Color3B& tint, bool grey) {
-  return (uint32_t(tint.r) << 24) | (uint32_t(tint.g) << 16) | (uint32_t(tint.b) << 8) | (grey ? 1u : 0u);
+uint32_t variantKey(const Color3B& tint, bool grey, bool flipX, bool flipY) {
+  return (uint32_t(tint.r) << 24) | (uint32_t(tint.g) << 16) | (uint32_t(tint.b) << 8) | (grey ? 1u : 0u) |
+         (flipX ? 2u : 0u) | (flipY ? 4u : 0u);
 }
 
 constexpr uint32_t kPlainKey = 0xFFFFFF00u;
@@ -54,8 +55,8 @@ void Texture2D::setAliasTexParameters() {
   texParams_.magFilter = GL_NEAREST;
 }
 
-cairo_surface_t* Texture2D::getSurface(const Color3B& tint, bool grey) const {
-  const uint32_t key = variantKey(tint, grey);
+cairo_surface_t* Texture2D::getSurface(const Color3B& tint, bool grey, bool flipX, bool flipY) const {
+  const uint32_t key = variantKey(tint, grey, flipX, flipY);
   auto it = surfaces_.find(key);
   if (it != surfaces_.end()) return it->second;
   auto plain = surfaces_.find(kPlainKey);
@@ -72,7 +73,7 @@ cairo_surface_t* Texture2D::getSurface(const Color3B& tint, bool grey) const {
       break;
     }
   }
-  cairo_surface_t* variant = render::tintedSurface(plain->second, tint, grey);
+  cairo_surface_t* variant = render::variantSurface(plain->second, tint, grey, flipX, flipY);
   surfaces_.emplace(key, variant);
   return variant;
 }

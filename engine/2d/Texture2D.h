@@ -56,8 +56,10 @@ class Texture2D : public Ref {
   void setAliasTexParameters();
 
   // Renderer side: the picture (or its placeholder box) as a premultiplied cairo surface, optionally tinted
-  // by a colour and turned grey; built on first use and kept with the texture. Never null.
-  cairo_surface_t* getSurface(const Color3B& tint = Color3B::WHITE, bool grey = false) const;
+  // by a colour, turned grey and mirrored; built on first use and kept with the texture (a few variants).
+  // Never null.
+  cairo_surface_t* getSurface(const Color3B& tint = Color3B::WHITE, bool grey = false, bool flipX = false,
+                              bool flipY = false) const;
 
  protected:
   Texture2D() = default;
@@ -70,7 +72,7 @@ class Texture2D : public Ref {
   int height_ = 0;
   RefPtr<Image> image_;
   TexParams texParams_;
-  // Variants by (r, g, b, grey); the plain one is (255, 255, 255, 0).
+  // Variants by (r, g, b, grey and flips); the plain one is (255, 255, 255, 0).
   mutable std::map<uint32_t, cairo_surface_t*> surfaces_;
 };
 

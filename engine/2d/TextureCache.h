@@ -4,7 +4,7 @@
 // standing for art that is not in this repository: every "sizes.json" in the search paths (normally
 // Resources/sizes.json), {"<path>": [width, height], ...}, earlier search paths first. A path in neither, or a file that does not decode, is
 // missing: addImage answers null, as on a device, and the path is recorded; the player reports the record
-// and screen tests assert that it stays empty, which keeps the manifest complete.
+// and screen tests assert that it stays empty, which keeps the manifest complete. Main thread only.
 #include <map>
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,7 @@
 #pragma once
 // Base of the app object: the platform creates one and calls its four hooks.
+#include <string>
+
 #include "engine/app/GLView.h"
 
 namespace engine {
@@ -24,6 +26,13 @@ class Application {
   // Launches: the context attributes hook, then the launch hook. Frames are driven by the caller
   // (Director::step). Returns 0 on success, 1 when the launch hook fails.
   int run();
+
+  // The app's version text as the store knows it ("1.0.0" unless the platform sets another).
+  const std::string& getVersion() const { return version_; }
+  void setVersion(const std::string& version) { version_ = version; }
+
+ private:
+  std::string version_ = "1.0.0";
 };
 
 }  // namespace engine

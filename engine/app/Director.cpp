@@ -46,11 +46,12 @@ void Director::reset() {
     view_->release();
     view_ = nullptr;
   }
-  // Releasing the view, listeners and actions may have freed more objects that autoreleased others.
-  AutoreleasePool::getInstance().clear();
   TextureCache::getInstance()->reset();
   GLProgramCache::getInstance()->reset();
   AnimationLibrary::getInstance().reset();
+  // Releasing the view, listeners and actions may have freed more objects that autoreleased others (and the
+  // program cache has made its standard programs again).
+  AutoreleasePool::getInstance().clear();
   animationInterval_ = 1.0 / 60.0;
   contentScaleFactor_ = 1.0f;
   animating_ = true;

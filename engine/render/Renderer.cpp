@@ -203,29 +203,33 @@ void Renderer::drawQuad(const AffineTransform& transform, const TextureQuad& qua
   const Rect& d = quad.dest;
   if (s.size.width <= 0 || s.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
   ++stats_.quads;
-  cairo_surface_t* surface = quad.texture->getSurface(quad.tint, quad.grey);
+  // Mirrored pictures come from mirrored copies, so the pattern below never mirrors.
+  cairo_surface_t* surface = quad.texture->getSurface(quad.tint, quad.grey, quad.flipX, quad.flipY);
   const double texW = cairo_image_surface_get_width(surface);
   const double texH = cairo_image_surface_get_height(surface);
+  const double srcX = quad.flipX ? texW - s.getMaxX() : s.origin.x;
+  const double srcY = quad.flipY ? texH - s.getMaxY() : s.origin.y;
   // A source inside the picture is cut out, so the edges of a slice do not blur into its neighbours.
-  const bool inside = s.origin.x >= 0 && s.origin.y >= 0 && s.getMaxX() <= texW + 1e-3 && s.getMaxY() <= texH + 1e-3;
+  const bool inside = srcX >= 0 && srcY >= 0 && srcX + s.size.width <= texW + 1e-3 && srcY + s.size.height <= texH + 1e-3;
   cairo_surface_t* source = surface;
-  double offX = s.origin.x, offY = s.origin.y;
+  double offX = srcX, offY = srcY;
   if (inside) {
-    source = cairo_surface_create_for_rectangle(surface, s.origin.x, s.origin.y, s.size.width, s.size.height);
+    source = cairo_surface_create_for_rectangle(surface, srcX, srcY, s.size.width, s.size.height);
     offX = offY = 0;
   }
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
-  cairo_pattern_set_extend(pattern, inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  // Upright quads: bilinear sampling, the edges padded and cut by the quad. Rotated quads: nearest-pixel
+  // sampling with nothing outside the source, painted without a cut, which spares the mask that a rotated
+  // rectangle needs and is several times faster; good enough for captures that are looked at.
+  const bool rotated = std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f;
+  const bool painted = rotated && inside;
+  cairo_pattern_set_extend(pattern, painted ? CAIRO_EXTEND_NONE : (inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE));
+  cairo_pattern_set_filter(pattern, rotated ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
   // Node space (y up) to texture pixels (y down).
   const double kx = s.size.width / d.size.width;
   const double ky = s.size.height / d.size.height;
-  const double xx = quad.flipX ? -kx : kx;
-  const double x0 = offX + (quad.flipX ? d.getMaxX() * kx : -d.origin.x * kx);
-  const double yy = quad.flipY ? ky : -ky;
-  const double y0 = offY + (quad.flipY ? -d.origin.y * ky : d.getMaxY() * ky);
   cairo_matrix_t m;
-  cairo_matrix_init(&m, xx, 0, 0, yy, x0, y0);
+  cairo_matrix_init(&m, kx, 0, 0, -ky, offX - d.origin.x * kx, offY + d.getMaxY() * ky);
   cairo_pattern_set_matrix(pattern, &m);
 
   cairo_t* cr = impl_->cr();
@@ -233,11 +237,13 @@ void Renderer::drawQuad(const AffineTransform& transform, const TextureQuad& qua
   applyTransform(cr, transform);
   if (quad.additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   cairo_set_source(cr, pattern);
-  cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
-  if (quad.opacity == 255) {
-    cairo_fill(cr);
-  } else {
+  if (!painted) {
+    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
     cairo_clip(cr);
+  }
+  if (quad.opacity == 255) {
+    cairo_paint(cr);
+  } else {
     cairo_paint_with_alpha(cr, quad.opacity / 255.0);
   }
   cairo_restore(cr);

@@ -111,7 +111,7 @@ cairo_surface_t* placeholderSurface(const Texture2D& texture) {
   return surface;
 }
 
-cairo_surface_t* tintedSurface(cairo_surface_t* source, const Color3B& tint, bool grey) {
+cairo_surface_t* variantSurface(cairo_surface_t* source, const Color3B& tint, bool grey, bool flipX, bool flipY) {
   cairo_surface_flush(source);
   const int width = cairo_image_surface_get_width(source);
   const int height = cairo_image_surface_get_height(source);
@@ -122,10 +122,11 @@ cairo_surface_t* tintedSurface(cairo_surface_t* source, const Color3B& tint, boo
   unsigned char* out = cairo_image_surface_get_data(surface);
   const int outStride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < height; ++y) {
-    const auto* src = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(y) * inStride);
+    const int fromY = flipY ? height - 1 - y : y;
+    const auto* src = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(fromY) * inStride);
     auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride);
     for (int x = 0; x < width; ++x) {
-      const uint32_t p = src[x];
+      const uint32_t p = src[flipX ? width - 1 - x : x];
       unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
       if (grey) r = g = b = (r * 77 + g * 150 + b * 29) >> 8;
       dst[x] = (p & 0xFF000000u) | (uint32_t(mul255(r, tint.r)) << 16) | (uint32_t(mul255(g, tint.g)) << 8) |

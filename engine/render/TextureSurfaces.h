@@ -18,8 +18,9 @@ cairo_surface_t* surfaceFromImage(const Image& image);
 // The placeholder of a texture without pixels: a box of its size in a colour of its own (from its path),
 // framed, with its base file name written in it.
 cairo_surface_t* placeholderSurface(const Texture2D& texture);
-// A copy whose colour channels are multiplied by the tint, after turning grey (luma) when asked.
-cairo_surface_t* tintedSurface(cairo_surface_t* source, const Color3B& tint, bool grey);
+// A copy whose colour channels are multiplied by the tint, after turning grey (luma) when asked, mirrored
+// across when asked (drawing a mirrored copy is much faster than drawing through a mirroring transform).
+cairo_surface_t* variantSurface(cairo_surface_t* source, const Color3B& tint, bool grey, bool flipX, bool flipY);
 // The colour of a placeholder box for a path.
 Color3B placeholderColor(const std::string& path);
 // "a/b/c.png" gives "c.png".

@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the rendering tests: a clean engine whose search paths are the test fixtures, then the
 // app's Resources; helpers to render the running scene and read pixels (y from the top of the frame).
+#include <memory>
 #include <string>
 #include <vector>
 

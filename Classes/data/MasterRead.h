@@ -1,0 +1,35 @@
+#pragma once
+// The cloud reads of the master readers. Every master read allows the cache, except the master version.
+// A collection is read whole, sorted by one key (order type 0) or unsorted, with no conditions and no limit.
+//
+// The handler runs before the read returns when the cache holds the answer, otherwise later on the main
+// thread. A broken document (the handler throws the int -1) is dropped from the cache either way; from a
+// cached copy the -1 goes on to the caller of the read, while an answer from the cloud is logged and
+// dropped like one that does not parse (the read then stays unanswered).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "data/MasterJson.h"
+
+class MasterRead {
+ public:
+  using Handler = std::function<void(const rapidjson::Value& answer)>;
+
+  // An empty order key reads the collection unsorted.
+  static void collection(const std::string& name, const std::string& orderKey, Handler handler);
+  static void document(const std::string& collection, const std::string& document, Handler handler,
+                       bool isCache = true);
+
+  // One record per element of a collection answer, in array order; the answer must be an array of objects.
+  template <class Record, class Make>
+  static std::vector<Record> makeList(const rapidjson::Value& answer, Make make) {
+    std::vector<Record> list;
+    for (const rapidjson::Value& element : MasterJson::asArray(answer).GetArray()) {
+      list.push_back(make(MasterJson::asObject(element)));
+    }
+    return list;
+  }
+};

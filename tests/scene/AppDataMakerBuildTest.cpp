@@ -1,0 +1,157 @@
+// Building the database from the version list: what is applied, the steps reported, the first-run values,
+// and failures that stop the build without ending the process.
+#include "tests/scene/AppDataMakerTest.h"
+
+#include "util/DateUtil.h"
+
+namespace titletest {
+namespace {
+
+const Events kFreshBuild = {"max 4", "tick", "tick", "tick", "tick"};
+
+TEST_F(AppDataMakerTest, FreshBuildOnItsOwnThreadAppliesEveryVersionAndTheFirstRunValues) {
+  EXPECT_FALSE(AppDataMaker::check());
+  EXPECT_EQ(buildOnThread(), kFreshBuild);
+
+  for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) EXPECT_TRUE(applied(version)) << version;
+  EXPECT_TRUE(AppDataMaker::check());
+  EXPECT_EQ(testsupport::queryInt("select qty from item_user where type = 0;"), 30);
+
+  EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
+            (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
+  const std::string start = std::to_string(kStartTimeJapan);
+  EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
+            (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
+  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), 0.5f);
+  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
+  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
+  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
+  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+  EXPECT_FALSE(SqliteManager::getInstance()->isExistsDb());
+}
+
+TEST_F(AppDataMakerTest, StartTimeIsTheFirstOfFebruary1975InLocalTime) {
+  struct ZoneCase {
+    const char* zone;
+    std::int32_t seconds;
+  };
+  for (const ZoneCase& c : {ZoneCase{"JST-9", kStartTimeJapan}, ZoneCase{"UTC0", 160448460}}) {
+    SCOPED_TRACE(c.zone);
+    FixedTimeZone zone(c.zone);
+    EXPECT_EQ(DateUtil::getTime(AppDataMaker::getStartTime()), c.seconds);
+    EXPECT_EQ(DateUtil::convertTmToStr(c.seconds, "%Y-%m-%d %H:%M:%S"), "1975-02-01 01:01:00");
+  }
+}
+
+TEST_F(AppDataMakerTest, UpToDateDatabaseBuildsNothing) {
+  ASSERT_EQ(build(), kFreshBuild);
+  SqliteManager::getInstance()->insertOrUpdate("update house_active set id = '7' where type = 0;");
+  clock_.advanceSeconds(500);
+
+  EXPECT_EQ(build(), (Events{"max 1", "tick"}));
+  EXPECT_EQ(rows("select id from house_active where type = 0;"), (std::vector<std::string>{"7"}));
+  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+}
+
+TEST_F(AppDataMakerTest, AppendedVersionIsAppliedAlone) {
+  ASSERT_EQ(build(), kFreshBuild);
+  settings().setInt(UserDefaultManager::FAVORITE_MAX, 4);
+  clock_.advanceSeconds(500);
+  writeAsset("init/version.txt", "1.0.0;1.0.1;1.0.2;\n2.0.0;\n");
+  writeAsset("init/2.0.0/ddl_0.sql", "create table extra (\nid text primary key\n);");
+  writeAsset("init/2.0.0/dml_0.sql", "insert into extra values ('a');");
+  EXPECT_FALSE(AppDataMaker::check());
+
+  EXPECT_EQ(build(), (Events{"max 2", "tick", "tick"}));
+  EXPECT_TRUE(applied("2.0.0"));
+  EXPECT_EQ(rows("select id from extra;"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(rows("select count(*) from house_snapshot;"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 4);
+}
+
+TEST_F(AppDataMakerTest, EmptyVersionListHasNothingToApply) {
+  for (const char* text : {"", "\r\n", ";;\n;"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    writeAsset("init/version.txt", text);
+    EXPECT_TRUE(AppDataMaker::readVersionList(AppDataMaker::VERSION_LIST).empty());
+    EXPECT_TRUE(AppDataMaker::check());
+    EXPECT_EQ(build(), (Events{"max 1", "tick"}));
+  }
+  EXPECT_FALSE(hasTable("item_user"));
+  EXPECT_TRUE(settings().getString(UserDefaultManager::STAMINA_FULL_TIME).empty());
+}
+
+TEST_F(AppDataMakerTest, VersionListDropsLineBreaksAndEmptyEntries) {
+  writeAsset("init/version.txt", "1.0.0;\r\n;1.0.\n1;;1.0.2\r\n");
+  EXPECT_EQ(AppDataMaker::readVersionList(AppDataMaker::VERSION_LIST),
+            (std::vector<std::string>{"1.0.0", "1.0.1", "1.0.2"}));
+}
+
+TEST_F(AppDataMakerTest, ScriptsRunInOrderEachOnItsOwnAndAVersionWithoutScriptsIsStillApplied) {
+  writeAsset("init/version.txt", "2.0.0;2.0.1");
+  writeAsset("init/2.0.0/ddl_0.sql", "create table a (\r\nx integer\r\n);");
+  writeAsset("init/2.0.0/ddl_1.sql", "create table b (y integer);");
+  writeAsset("init/2.0.0/ddl_3.sql", "create table never (z integer);");  // after a gap: not run
+  writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);insert into missing values (1);insert into a values (2);");
+  writeAsset("init/2.0.0/dml_1.sql", "insert into b values\n(3);");
+
+  EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "tick"}));
+  EXPECT_TRUE(applied("2.0.0"));
+  EXPECT_TRUE(applied("2.0.1"));
+  // A failing statement ends its own script only.
+  EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(rows("select y from b;"), (std::vector<std::string>{"3"}));
+  EXPECT_FALSE(hasTable("never"));
+}
+
+TEST_F(AppDataMakerTest, VersionWhoseCommitFailsStaysUnappliedAndEndsTheBuild) {
+  // The script ends the version's transaction itself, so its commit finds none and fails.
+  writeAsset("init/version.txt", "1.0.0;5.0.0;1.0.1;1.0.2");
+  writeAsset("init/5.0.0/ddl_0.sql", "create table five (x integer);rollback;");
+
+  EXPECT_EQ(buildOnThread(), (Events{"max 5", "tick", "failed 5.0.0"}));
+  EXPECT_TRUE(applied("1.0.0"));
+  EXPECT_FALSE(applied("5.0.0"));
+  EXPECT_FALSE(applied("1.0.1"));
+  EXPECT_FALSE(hasTable("five"));
+  // The first version stays applied, so its first-run values are written now.
+  EXPECT_EQ(rows("select count(*) from house_active;"), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 0);
+
+  // Retried once the cause is gone: only what is missing is applied.
+  writeAsset("init/5.0.0/ddl_0.sql", "create table five (x integer);");
+  clock_.advanceSeconds(500);
+  EXPECT_EQ(buildOnThread(), (Events{"max 4", "tick", "tick", "tick", "tick"}));
+  EXPECT_TRUE(hasTable("five"));
+  EXPECT_TRUE(AppDataMaker::check());
+  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+}
+
+TEST_F(AppDataMakerTest, DatabaseThatCannotBeOpenedIsReportedNotThrown) {
+  ASSERT_TRUE(engine::FileUtils::getInstance().createDirectory(SqliteManager::getInstance()->getDbPath()));
+  EXPECT_EQ(buildOnThread(), (Events{"max 4", "failed 1.0.0"}));
+  EXPECT_FALSE(applied("1.0.0"));
+  EXPECT_TRUE(settings().getString(UserDefaultManager::STAMINA_FULL_TIME).empty());
+
+  std::string reason;
+  AppDataMaker::make(nullptr, nullptr, [&](const AppDataMaker::Failure& failure) { reason = failure.reason; });
+  EXPECT_EQ(reason, "database error 1");
+}
+
+TEST_F(AppDataMakerTest, OneVersionThrowsWhenItsTransactionCannotBegin) {
+  ASSERT_TRUE(engine::FileUtils::getInstance().createDirectory(SqliteManager::getInstance()->getDbPath()));
+  try {
+    AppDataMaker::make(std::string("1.0.0"));
+    ADD_FAILURE() << "nothing was thrown";
+  } catch (int code) {
+    EXPECT_EQ(code, 1);
+  }
+  EXPECT_FALSE(applied("1.0.0"));
+}
+
+}  // namespace
+}  // namespace titletest
