@@ -28,6 +28,8 @@ class NumNode : public engine::Node {
 
   // Rebuilds the pictures.
   void updateNum(long long value);
+  // Takes effect at the next updateNum.
+  void setOption(const Option& option) { _option = option; }
 
   // "<prefix>%d.png".
   const std::string& getFormat() const { return _format; }

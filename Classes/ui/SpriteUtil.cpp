@@ -12,3 +12,8 @@ engine::Scale9Sprite* SpriteUtil::createScale9OrEmpty(const std::string& path) {
   if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(path)) return sprite;
   return engine::Scale9Sprite::create();
 }
+
+engine::Sprite* SpriteUtil::createItemIcon(ItemDefine::eITEM_TYPE type, const std::string& id) {
+  const std::string path = ItemDefine::getItemIconImageFileName(type, id);
+  return path.empty() ? engine::Sprite::create() : createOrEmpty(path);
+}

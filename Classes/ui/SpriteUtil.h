@@ -2,6 +2,8 @@
 // Pictures that may be missing from the package.
 #include <string>
 
+#include "util/ItemDefine.h"
+
 namespace engine {
 class Scale9Sprite;
 class Sprite;
@@ -13,4 +15,6 @@ class SpriteUtil {
   // picture shows nothing instead of breaking the screen that holds it.
   static engine::Sprite* createOrEmpty(const std::string& path);
   static engine::Scale9Sprite* createScale9OrEmpty(const std::string& path);
+  // The item's small icon; an empty sprite for a type that has none.
+  static engine::Sprite* createItemIcon(ItemDefine::eITEM_TYPE type, const std::string& id);
 };
