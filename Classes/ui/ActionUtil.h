@@ -1,0 +1,14 @@
+#pragma once
+// Ready-made actions.
+#include <functional>
+
+namespace engine {
+class ActionInterval;
+}  // namespace engine
+
+class ActionUtil {
+ public:
+  // Waits `delay`, then fades out and back in `count` times within `duration`, then calls `done` (when
+  // set). Run it on the node that blinks.
+  static engine::ActionInterval* makeBlink(float duration, int count, float delay, const std::function<void()>& done);
+};
