@@ -2,9 +2,7 @@
 // Ready-made actions.
 #include <functional>
 
-namespace engine {
-class ActionInterval;
-}  // namespace engine
+#include "engine/actions/Action.h"
 
 class ActionUtil {
  public:
