@@ -1,0 +1,23 @@
+#include "ui/DialogLabels.h"
+
+#include "engine/2d/Label.h"
+#include "ui/UiFont.h"
+
+namespace {
+
+engine::Label* make(const std::string& text, float size, const engine::Color4B& color) {
+  engine::Label* label = engine::Label::createWithTTF(text, UiFont::kMain, size);
+  label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+  label->setTextColor(color);
+  return label;
+}
+
+}  // namespace
+
+engine::Label* DialogLabels::createMsg(const std::string& text) {
+  return make(text, kMsgFontSize, engine::Color4B(0, 0, 0, 255));
+}
+
+engine::Label* DialogLabels::createSub(const std::string& text) {
+  return make(text, kSubFontSize, engine::Color4B(51, 51, 51, 255));
+}
