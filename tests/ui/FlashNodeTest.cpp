@@ -9,7 +9,6 @@
 #include "engine/2d/Scene.h"
 #include "engine/animation/AnimationNode.h"
 #include "engine/base/RefPtr.h"
-#include "engine/files/FileUtils.h"
 #include "support/AssetChecks.h"
 #include "ui/FlashNode.h"
 #include "ui/UiTest.h"
@@ -29,14 +28,8 @@ class FlashNodeTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto& files = engine::FileUtils::getInstance();
-    saved_ = files.getSearchPaths();
-    files.setSearchPaths({WUMBLETON_SOURCE_DIR "/tests/ui/fixtures/", files.getDefaultResourceRootPath()});
+    useFixtures();
     runScene();
-  }
-  void TearDown() override {
-    engine::FileUtils::getInstance().setSearchPaths(saved_);
-    UiTest::TearDown();
   }
   FlashNode* play(const std::map<std::string, std::string>& replace = {}) {
     FlashNode* node = FlashNode::create(kBox, replace);
@@ -52,8 +45,6 @@ class FlashNodeTest : public uitest::UiTest {
     return engine::Rect(std::min(root->getX(), root->getX() + w), std::min(root->getY(), root->getY() - h),
                         std::abs(w), std::abs(h));
   }
-
-  std::vector<std::string> saved_;
 };
 
 TEST_F(FlashNodeTest, TexturesAreReplacedByTheNameTheFileStores) {

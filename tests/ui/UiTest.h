@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "engine/2d/TextureCache.h"
+#include "engine/files/FileUtils.h"
 
 #include "engine/audio/SoundSystem.h"
 #include "platform/AudioManager.h"
@@ -45,6 +49,10 @@ class UiTest : public testsupport::EngineTest {
     resetBackKey();
   }
   void TearDown() override {
+    if (!savedSearchPaths_.empty()) {
+      engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+      engine::TextureCache::getInstance()->reloadManifest();
+    }
     EngineTest::TearDown();
     TouchDataManager::getInstance().release();
     resetBackKey();
@@ -57,6 +65,14 @@ class UiTest : public testsupport::EngineTest {
     keys.setRootBackEvent(nullptr);
     // The guard measures from the last press, which may lie on an earlier test's frozen clock.
     keys.stopDispatchTimer(DeviceKeyManager::BACK, 0);
+  }
+
+  // Puts tests/ui/fixtures/ (pictures and animations of the tests) before Resources/ on the search paths.
+  void useFixtures() {
+    auto& files = engine::FileUtils::getInstance();
+    if (savedSearchPaths_.empty()) savedSearchPaths_ = files.getSearchPaths();
+    files.setSearchPaths({WUMBLETON_SOURCE_DIR "/tests/ui/fixtures/", files.getDefaultResourceRootPath()});
+    engine::TextureCache::getInstance()->reloadManifest();
   }
 
   // Runs a scene holding a plain screen and returns the screen.
@@ -97,6 +113,7 @@ class UiTest : public testsupport::EngineTest {
   ManualClock clock_{1700000000};
 
  private:
+  std::vector<std::string> savedSearchPaths_;
   _jobject context_;
 };
 
