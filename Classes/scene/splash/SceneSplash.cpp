@@ -30,7 +30,8 @@ bool SceneSplash::_init() {
   // The title is made when the wait is over, not when the fade begins.
   auto toTitle = [] { SceneUtil::replaceScene(title::SceneTitle::createScene(), engine::Color3B::WHITE); };
   _logo->runAction(engine::Sequence::create(engine::FadeIn::create(kFadeInSeconds),
-                                            engine::DelayTime::create(kWaitSeconds), engine::CallFunc::create(toTitle)));
+                                            engine::DelayTime::create(kWaitSeconds),
+                                            engine::CallFunc::create(toTitle)));
   return true;
 }
 
