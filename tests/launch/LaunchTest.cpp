@@ -151,6 +151,9 @@ void LaunchTest::launch() {
 
 void LaunchTest::frame(int frames) {
   for (int i = 0; i < frames; ++i) {
+    // What the test itself set off since the last frame answers first.
+    ASSERT_TRUE(host::JavaThread::getInstance().waitUntilIdle(kWait));
+    ASSERT_TRUE(title::SceneTitle::waitForBuilds(kWait));
     step();
     ASSERT_TRUE(host::JavaThread::getInstance().waitUntilIdle(kWait));
     ASSERT_TRUE(title::SceneTitle::waitForBuilds(kWait));

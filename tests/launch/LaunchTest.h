@@ -4,8 +4,8 @@
 // the whole simulated Java side with its player defaults, the managers as at process start, and the ad
 // polling thread held in its wait so that it posts nothing.
 //
-// Frames are stepped by the test. After each frame the fixture waits for the Java thread and for the
-// title's build thread, so whatever they post reaches the next frame, as in the player.
+// Frames are stepped by the test. Before and after each frame the fixture waits for the Java thread and
+// for the title's build thread, so whatever they post reaches the next frame, as in the player.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,7 +44,7 @@ class LaunchTest : public testsupport::EngineTest {
   void launch();
   AppDelegate& app() { return *app_; }
 
-  // One frame, then the Java thread's and the build thread's posts are waited for.
+  // One frame, with the Java thread's and the build thread's posts waited for before and after.
   void frame(int frames = 1);
   // Frames until `done` holds; false when it did not within `maxFrames`.
   bool frameUntil(const std::function<bool()>& done, int maxFrames = 600);
