@@ -1,6 +1,8 @@
 #include "AppDelegate.h"
 
 #include <algorithm>
+#include <ctime>
+#include <string>
 
 #include "data/UserManager.h"
 #include "engine/app/Director.h"
@@ -29,7 +31,6 @@
 #include "ui/ShaderManager.h"
 #include "util/DateUtil.h"
 #include "util/EventManager.h"
-#include "util/GameClock.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 

@@ -9,6 +9,7 @@
 
 #include "data/MasterCacheManager.h"
 #include "data/SqliteManager.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/AssetReport.h"
 #include "host/PhoneServices.h"
@@ -103,9 +104,16 @@ TEST_F(TitleLoadingTest, FreshStartBuildsTheThreeVersionsThenLoadsInTwentyFiveSt
   EXPECT_LT(at("loading"), at("loading step 5/25: user"));
   EXPECT_EQ(logLines("loaded; handing over").size(), 1u);
 
-  for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) {
+  // The three versions built, and the post-release fix applied before the hand-over.
+  for (const char* version : {"1.0.0", "1.0.1", "1.0.2", "9.0.0"}) {
     EXPECT_TRUE(UserDefaultManager::getInstance().getIsInitVersion(version)) << version;
   }
+  // The title's music once its fade was over, then the house's.
+  Texts music;
+  for (const engine::SoundCall& call : engine::SoundSystem::callsOf("play")) {
+    if (call.target.rfind("audio/bgm/", 0) == 0) music.push_back(call.target);
+  }
+  EXPECT_EQ(music, (Texts{"audio/bgm/bgm_title.cks", "audio/bgm/bgm_house.cks"}));
   EXPECT_TRUE(title::AppDataMaker::check());
   EXPECT_TRUE(engine::AssetReport::collect().empty()) << engine::AssetReport::collect().format();
 }
