@@ -1,0 +1,11 @@
+#pragma once
+// Puts the whole simulated Java side on the host at once, with its defaults for a player: every activity
+// method registered, the cloud store answering from the sample data, ads ready and videos rewarded,
+// purchases bought, sign-in succeeding, notifications kept pending, second-activity commands recorded.
+namespace host {
+
+class JavaHost;
+
+void installSimulatedServices(JavaHost& host);
+
+}  // namespace host
