@@ -149,15 +149,18 @@ TEST_F(TitleDebugTest, EveryCollectableIsOwnedAndTheCountsTopped) {
   EXPECT_EQ(queryInt("select count(*) from food_user where id <> '1' and (qty <> 1 or give_count <> 0);"), 0);
   EXPECT_EQ(stored("select id from goods_user where level = 1 and give_count = 0;"), ids(master().goodsVlist));
   EXPECT_EQ(stored("select id from golden_user where level = 1;"), ids(master().goldenVlist));
-  EXPECT_EQ(stored("select id from house_motion_user where new = 1 and motion_tap_count = 0 and motion_auto_count = 0;"),
-            ids(master().houseMotionVlist));
+  EXPECT_EQ(
+      stored("select id from house_motion_user where new = 1 and motion_tap_count = 0 and motion_auto_count = 0;"),
+      ids(master().houseMotionVlist));
 
   const int top = master().house.servant_max_level;
   ASSERT_GT(top, 0);
   for (const auto& [id, servant] : master().servantHouseMap) {
     EXPECT_EQ(queryInt("select level from servant_user where id = '" + id + "';"), top) << id;
     std::vector<std::string> wantMotions;
-    for (const ServantHouseMotion& motion : servant.motion_list) wantMotions.push_back(std::to_string(motion.motion_no) + ":1000");
+    for (const ServantHouseMotion& motion : servant.motion_list) {
+      wantMotions.push_back(std::to_string(motion.motion_no) + ":1000");
+    }
     EXPECT_EQ(queryTexts("select motion_no || ':' || tap_count from servant_motion_user where id = '" + id +
                          "' order by motion_no;"),
               wantMotions)
@@ -170,7 +173,9 @@ TEST_F(TitleDebugTest, EveryCollectableIsOwnedAndTheCountsTopped) {
   EXPECT_EQ(qty(ItemDefine::FRIENDLY), master().friendlyLevelVlist.back().exp);
   EXPECT_EQ(qty(static_cast<ItemDefine::eITEM_TYPE>(3)), 2) << "other types are left alone";
 
-  for (int n = 0; n < 18; ++n) EXPECT_TRUE(settings().getBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(n))) << n;
+  for (int n = 0; n < 18; ++n) {
+    EXPECT_TRUE(settings().getBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(n))) << n;
+  }
   EXPECT_FALSE(settings().getBool(UserDefaultManager::TUTORIAL_FINISHED, "18"));
   for (int key = 500; key <= 508; ++key) {
     EXPECT_TRUE(settings().getBool(static_cast<UserDefaultManager::eTYPE>(key))) << key;

@@ -34,7 +34,9 @@ void expectSwitches(const Switches& want, const std::string& context) {
 
 constexpr Switches kDefaults{true, 1, 1, true};
 
-std::string logMenu(const std::string& items) { return "<dict><key>Root</key><dict><key>Log</key><dict>" + items + "</dict></dict></dict>"; }
+std::string logMenu(const std::string& items) {
+  return "<dict><key>Root</key><dict><key>Log</key><dict>" + items + "</dict></dict></dict>";
+}
 std::string entry(const std::string& key, const std::string& value) {
   return "<key>" + key + "</key><string>" + value + "</string>";
 }
@@ -116,17 +118,27 @@ TEST_F(ConfigTest, ADamagedOrPartialFileLeavesWhatItDoesNotHoldAtItsValue) {
       {"another root title", true, plist("<dict><key>Other</key><dict/></dict>"), kDefaults, Level::Warning, 99},
       {"root is no dictionary", true, plist("<dict><key>Root</key><string>x</string></dict>"), kDefaults,
        Level::Warning, 99},
-      {"sub-menu is no dictionary", true, plist("<dict><key>Root</key><dict>" + entry("Log", "TRUE") + "</dict></dict>"),
-       kDefaults, Level::Print, 139},
+      {"sub-menu is no dictionary", true,
+       plist("<dict><key>Root</key><dict>" + entry("Log", "TRUE") + "</dict></dict>"), kDefaults, Level::Print, 139},
       {"one item only", true, plist(logMenu(entry("Log File", "0"))), {true, 0, 1, true}, Level::Print, 139},
-      {"step value of no entry", true, plist(logMenu(entry("Time Stamp Prints", "7") + entry("Log File", "9"))),
-       {true, 0, 0, true}, Level::Print, 139},
-      {"switch texts other than TRUE", true,
-       plist(logMenu(entry("Log Detail Print", "true") + entry("Log Filter", "FALSE"))), {false, 1, 1, false},
-       Level::Print, 139},
-      {"numbers kept as other kinds", true,
-       plist(logMenu("<key>Log File</key><integer>0</integer><key>Log Filter</key><true/>")), {true, 0, 1, false},
-       Level::Print, 139},
+      {"step value of no entry",
+       true,
+       plist(logMenu(entry("Time Stamp Prints", "7") + entry("Log File", "9"))),
+       {true, 0, 0, true},
+       Level::Print,
+       139},
+      {"switch texts other than TRUE",
+       true,
+       plist(logMenu(entry("Log Detail Print", "true") + entry("Log Filter", "FALSE"))),
+       {false, 1, 1, false},
+       Level::Print,
+       139},
+      {"numbers kept as other kinds",
+       true,
+       plist(logMenu("<key>Log File</key><integer>0</integer><key>Log Filter</key><true/>")),
+       {true, 0, 1, false},
+       Level::Print,
+       139},
   };
   for (const Case& c : cases) {
     if (configExists()) {
@@ -148,7 +160,11 @@ TEST_F(ConfigTest, ADamagedOrPartialFileLeavesWhatItDoesNotHoldAtItsValue) {
 TEST_F(ConfigTest, AStepValueIsReadAsANumberHeldWithinTheIntRange) {
   int value = 0;
   Config::ItemStepInt item("Step", &value);
-  item.addValue(3, "three")->addValue(0, "zero")->addValue(5, "five")->addValue(INT_MAX, "max")->addValue(INT_MIN, "min");
+  item.addValue(3, "three")
+      ->addValue(0, "zero")
+      ->addValue(5, "five")
+      ->addValue(INT_MAX, "max")
+      ->addValue(INT_MIN, "min");
   item.addValue(5, "again");  // a second entry of a value is refused
   ASSERT_EQ(item.getValueList().size(), 5u);
   EXPECT_EQ(item.getValueList()[2].text, "five");
@@ -159,10 +175,10 @@ TEST_F(ConfigTest, AStepValueIsReadAsANumberHeldWithinTheIntRange) {
     const char* current;  // the entry current afterwards
   };
   const std::vector<Case> cases = {
-      {"5", 5, "five"},        {"5.9", 5, "five"},        {"  5", 5, "five"},   {"-0.5", 0, "zero"},
-      {"abc", 0, "zero"},      {"", 0, "zero"},           {"nan", 0, "zero"},   {"1e300", INT_MAX, "max"},
-      {"2147483648", INT_MAX, "max"}, {"inf", INT_MAX, "max"}, {"-1e300", INT_MIN, "min"},
-      {"-inf", INT_MIN, "min"},
+      {"5", 5, "five"},        {"5.9", 5, "five"},         {"  5", 5, "five"},
+      {"-0.5", 0, "zero"},     {"abc", 0, "zero"},         {"", 0, "zero"},
+      {"nan", 0, "zero"},      {"1e300", INT_MAX, "max"},  {"2147483648", INT_MAX, "max"},
+      {"inf", INT_MAX, "max"}, {"-1e300", INT_MIN, "min"}, {"-inf", INT_MIN, "min"},
   };
   for (const Case& c : cases) {
     value = 42;
@@ -234,7 +250,8 @@ TEST_F(ConfigTest, OnlyItemsMarkedForSavingAreWrittenButEveryItemFoundIsRead) {
   EXPECT_NE(written.find(entry("Kept", "TRUE") + entry("Plain", "") + "<key>Log</key>"), std::string::npos) << written;
   EXPECT_EQ(written.find("Skipped"), std::string::npos);
 
-  writeConfig(plist("<dict><key>Root</key><dict>" + entry("Kept", "FALSE") + entry("Skipped", "FALSE") + "</dict></dict>"));
+  writeConfig(
+      plist("<dict><key>Root</key><dict>" + entry("Kept", "FALSE") + entry("Skipped", "FALSE") + "</dict></dict>"));
   Singleton<Config::Manager>::reset();
   auto* again = new Config::Menu("Root");
   again->addItem(new Config::ItemBool("Kept", &kept));

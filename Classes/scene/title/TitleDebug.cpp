@@ -137,13 +137,13 @@ using CacheCall = void (MasterCacheManager::*)(MasterCacheManager::Callback);
 // The collections a full game needs, in the order they are loaded.
 const std::vector<CacheCall>& cacheCalls() {
   static const std::vector<CacheCall> calls = {
-      &MasterCacheManager::cacheShopStore,    &MasterCacheManager::cacheItem,
-      &MasterCacheManager::cacheHouse,        &MasterCacheManager::cacheHouseMotion,
+      &MasterCacheManager::cacheShopStore,     &MasterCacheManager::cacheItem,
+      &MasterCacheManager::cacheHouse,         &MasterCacheManager::cacheHouseMotion,
       &MasterCacheManager::cacheFriendlyLevel, &MasterCacheManager::cacheFriendlyReward,
-      &MasterCacheManager::cacheServantHouse, &MasterCacheManager::cacheFood,
-      &MasterCacheManager::cacheGoods,        &MasterCacheManager::cacheAlbum,
-      &MasterCacheManager::cacheGoodsLevel,   &MasterCacheManager::cacheBadge,
-      &MasterCacheManager::cacheShop,         &MasterCacheManager::cacheGolden,
+      &MasterCacheManager::cacheServantHouse,  &MasterCacheManager::cacheFood,
+      &MasterCacheManager::cacheGoods,         &MasterCacheManager::cacheAlbum,
+      &MasterCacheManager::cacheGoodsLevel,    &MasterCacheManager::cacheBadge,
+      &MasterCacheManager::cacheShop,          &MasterCacheManager::cacheGolden,
   };
   return calls;
 }
@@ -181,9 +181,8 @@ void TitleDebug::compData(const std::function<void()>& done) {
       if (!ok) return;
       MasterCacheManager::getInstance()->initialize([](const MasterCacheManager::MasterStartData& start) {
         if (start.status == 1) return;
-        MsgManager::getInstance().initialize([] {
-          UserManager::getInstance()->initialize([] { cacheFrom(0, [] { s_fill(); }); });
-        });
+        MsgManager::getInstance().initialize(
+            [] { UserManager::getInstance()->initialize([] { cacheFrom(0, [] { s_fill(); }); }); });
       });
     });
   };
@@ -204,7 +203,9 @@ void TitleDebug::compData(const std::function<void()>& done) {
 
 void TitleDebug::compTutorial() {
   UserDefaultManager& settings = UserDefaultManager::getInstance();
-  for (int n = 0; n < kTutorialCount; ++n) settings.setBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(n), true);
+  for (int n = 0; n < kTutorialCount; ++n) {
+    settings.setBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(n), true);
+  }
   settings.setBool(UserDefaultManager::SERVANT_ENABLED, true);
   PushNotificationManager::getInstance().regist();
 }

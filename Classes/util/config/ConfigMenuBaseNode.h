@@ -5,8 +5,9 @@
 // side, holding a table of the rows, each 60 high and as wide as the body.
 //
 // Rows are added first (addItem), then addFinish makes the table.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -51,10 +52,10 @@ class MenuBaseNode : public DockPanelNode, public engine::ui::TableViewDataSourc
 
  private:
   std::string _title;
-  engine::LayerColor* _body = nullptr;        // the body's visual
-  engine::Label* _titleLabel = nullptr;       // in the header
-  engine::Label* _deleteLabel = nullptr;      // in the header
-  engine::ui::TableView* _table = nullptr;    // a child of the body
+  engine::LayerColor* _body = nullptr;      // the body's visual
+  engine::Label* _titleLabel = nullptr;     // in the header
+  engine::Label* _deleteLabel = nullptr;    // in the header
+  engine::ui::TableView* _table = nullptr;  // a child of the body
   std::vector<engine::RefPtr<engine::ui::TableViewCell>> _cells;
 };
 

@@ -45,8 +45,8 @@ bool MenuLayer::init() {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
   if (!initWithColor(engine::Color4B(0, 0, 0, 128), win.width, win.height)) return false;
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  _prevListener = dispatcher->addCustomEventListener(EventChangePrevMenu::NAME,
-                                                     [this](engine::EventCustom*) { changePrevMenu(); });
+  _prevListener =
+      dispatcher->addCustomEventListener(EventChangePrevMenu::NAME, [this](engine::EventCustom*) { changePrevMenu(); });
   _changeListener = dispatcher->addCustomEventListener(EventChangeMenu::NAME, [this](engine::EventCustom* event) {
     if (auto* menu = static_cast<Menu*>(event->getUserData())) changeMenu(menu);
   });
