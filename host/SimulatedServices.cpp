@@ -7,6 +7,7 @@
 #include "host/CloudStore.h"
 #include "host/JavaHost.h"
 #include "host/PhoneServices.h"
+#include "host/SoundActivity.h"
 #include "host/VrelCommands.h"
 
 namespace host {
@@ -19,6 +20,7 @@ void installSimulatedServices(JavaHost& host) {
   BillingStore::getInstance().install(host);
   AuthService::getInstance().install(host);
   PhoneServices::getInstance().install(host);
+  SoundActivity::getInstance().install(host);
 }
 
 }  // namespace host

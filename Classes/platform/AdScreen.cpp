@@ -2,6 +2,8 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/app/Director.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 AdScreen& AdScreen::getInstance() {
   static AdScreen instance;
@@ -11,6 +13,7 @@ AdScreen& AdScreen::getInstance() {
 AdScreen::~AdScreen() { releaseNode(); }
 
 void AdScreen::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/platform/AdScreen", __LINE__, "initialize AdScreen");
   releaseNode();
   _node = AdScreenNode::create();
   if (_node) _node->retain();

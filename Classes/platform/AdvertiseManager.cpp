@@ -10,6 +10,8 @@
 #include "platform/JniClassName.h"
 #include "platform/RewardedVideoView.h"
 #include "platform/Vrelmanager.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ AdvertiseManager::~AdvertiseManager() {
 }
 
 void AdvertiseManager::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/platform/AdvertiseManager", __LINE__, "initialize AdvertiseManager");
   _banner->init();
   _interstitial->init();
   for (int slot = 0; slot < REWARD_SLOT_COUNT; ++slot) _rewardedViews[slot]->init(slot);

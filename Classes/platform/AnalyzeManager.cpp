@@ -15,6 +15,7 @@ AnalyzeManager& AnalyzeManager::getInstance() {
 }
 
 void AnalyzeManager::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/platform/AnalyzeManager", __LINE__, "initialize AnalyzeManager");
   _analyze = std::make_unique<Analyze>();
   _eventNames = {
       {SHOP_MEDAL_BUY, "shop_medal_buy"},

@@ -1,13 +1,18 @@
 #include "platform/LinkManager.h"
 
 #include "platform/LinkConfig.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 LinkManager& LinkManager::getInstance() {
   static LinkManager instance;
   return instance;
 }
 
-void LinkManager::initialize() { _link = std::make_unique<Link>(); }
+void LinkManager::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/platform/LinkManager", __LINE__, "initialize LinkManager");
+  _link = std::make_unique<Link>();
+}
 
 std::string LinkManager::getUrl(int type) {
   switch (type) {

@@ -48,6 +48,12 @@ void Vrelmanager::answer(int code) {
   }
 }
 
+void Vrelmanager::reset() {
+  _quitDialog = true;
+  _extraOfferButton = false;
+  _privacyButton = false;
+}
+
 // Listeners change game state (rewards, dialogs), so the events are raised on the main thread.
 void Vrelmanager::postCustomEvent(const char* name) {
   JniCallbackUtil::postToMainThread(

@@ -58,6 +58,9 @@ class Vrelmanager {
   // Set by answer 101: the menu shows its privacy button ("YSTL").
   bool isPrivacyButton() const { return _privacyButton.load(); }
 
+  // Tests only: the flags back to their start values.
+  void reset();
+
  private:
   static void postCustomEvent(const char* name);
   static void postQuit();

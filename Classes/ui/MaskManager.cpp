@@ -3,6 +3,8 @@
 #include "engine/2d/Scene.h"
 #include "engine/app/Director.h"
 #include "ui/Mask.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 MaskManager& MaskManager::getInstance() {
   static MaskManager instance;
@@ -12,6 +14,7 @@ MaskManager& MaskManager::getInstance() {
 MaskManager::~MaskManager() { releaseMasks(); }
 
 void MaskManager::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/ui/MaskManager", __LINE__, "initialize MaskManager");
   releaseMasks();
   _blackMask = Mask::createBlack();
   _skeltonMask = Mask::create();

@@ -19,6 +19,7 @@ ShaderManager& ShaderManager::getInstance() {
 }
 
 void ShaderManager::initialize() {
+  Singleton<Log>::getInstance()->print("Classes/ui/ShaderManager", __LINE__, "initialize ShaderManager");
   _programStates.clear();
   if (engine::GLProgramState* normal = engine::GLProgramState::getOrCreateWithGLProgramName(
           engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP)) {

@@ -1,5 +1,11 @@
 #include "util/EventManager.h"
 
+#include "util/Log.h"
+
+EventManager::EventManager() {
+  Singleton<Log>::getInstance()->print("Classes/util/EventManager", __LINE__, "initialize EventManager");
+}
+
 void EventManager::allRemove(IEventListener* listener) {
   for (auto& entry : _components) entry.second->allRemove(listener);
 }

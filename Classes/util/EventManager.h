@@ -120,7 +120,7 @@ class EventManager {
 
  private:
   friend class Singleton<EventManager>;
-  EventManager() = default;
+  EventManager();
 
   std::unordered_map<std::type_index, std::shared_ptr<ComponentBase>> _components;
 };

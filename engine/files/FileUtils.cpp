@@ -230,6 +230,10 @@ bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path
   return writeStringToFile(writePropertyList(Value(map)), path);
 }
 
+bool FileUtils::writeValueMapToFile(const OrderedValueMap& map, const std::string& path) const {
+  return writeStringToFile(writePropertyList(map), path);
+}
+
 bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& path) const {
   return writeStringToFile(writePropertyList(Value(vector)), path);
 }

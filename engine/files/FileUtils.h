@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/OrderedValueMap.h"
 #include "engine/files/Value.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ class FileUtils {
   ValueMap getValueMapFromFile(const std::string& filename) const;
   ValueVector getValueVectorFromFile(const std::string& filename) const;
   bool writeValueMapToFile(const ValueMap& map, const std::string& path) const;
+  // Keys in the map's own order.
+  bool writeValueMapToFile(const OrderedValueMap& map, const std::string& path) const;
   bool writeValueVectorToFile(const ValueVector& vector, const std::string& path) const;
 
  private:

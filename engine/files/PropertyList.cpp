@@ -138,6 +138,34 @@ void writeValue(tinyxml2::XMLPrinter& printer, const Value& value) {
   }
 }
 
+void writeOrdered(tinyxml2::XMLPrinter& printer, const OrderedValueMap& map) {
+  printer.OpenElement("dict");
+  for (const OrderedValueMap::Entry& entry : map.entries()) {
+    printer.OpenElement("key");
+    printer.PushText(entry.key.c_str());
+    printer.CloseElement();
+    if (entry.isMap) {
+      writeOrdered(printer, entry.map);
+    } else {
+      writeValue(printer, entry.value);
+    }
+  }
+  printer.CloseElement();
+}
+
+template <class Body>
+std::string plistDocument(const Body& body) {
+  tinyxml2::XMLPrinter printer;
+  printer.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
+  printer.PushUnknown(
+      "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+  printer.OpenElement("plist");
+  printer.PushAttribute("version", "1.0");
+  body(printer);
+  printer.CloseElement();
+  return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+}
+
 }  // namespace
 
 bool parsePropertyList(const std::string& xml, Value& out, std::string* error) {
@@ -161,15 +189,11 @@ bool parsePropertyList(const std::string& xml, Value& out, std::string* error) {
 }
 
 std::string writePropertyList(const Value& root) {
-  tinyxml2::XMLPrinter printer;
-  printer.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
-  printer.PushUnknown(
-      "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-  printer.OpenElement("plist");
-  printer.PushAttribute("version", "1.0");
-  writeValue(printer, root);
-  printer.CloseElement();
-  return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+  return plistDocument([&root](tinyxml2::XMLPrinter& printer) { writeValue(printer, root); });
+}
+
+std::string writePropertyList(const OrderedValueMap& root) {
+  return plistDocument([&root](tinyxml2::XMLPrinter& printer) { writeOrdered(printer, root); });
 }
 
 }  // namespace engine

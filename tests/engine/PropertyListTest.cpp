@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/OrderedValueMap.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/Value.h"
 
@@ -78,6 +79,54 @@ TEST(PropertyList, RejectsMalformedDocumentsWithoutTouchingTheOutput) {
     EXPECT_FALSE(error.empty()) << c.first;
     EXPECT_EQ(out, Value("untouched")) << c.first;
   }
+}
+
+// The keys of every <key> element, in document order.
+std::vector<std::string> keysInOrder(const std::string& xml) {
+  std::vector<std::string> keys;
+  for (size_t at = xml.find("<key>"); at != std::string::npos; at = xml.find("<key>", at + 1)) {
+    const size_t begin = at + 5;
+    keys.push_back(xml.substr(begin, xml.find("</key>", begin) - begin));
+  }
+  return keys;
+}
+
+TEST(PropertyListOrdered, KeysAreWrittenInTheOrderTheyWereFirstSet) {
+  engine::OrderedValueMap root;
+  engine::OrderedValueMap& inner = root.setMap("zeta");
+  inner.set("b", Value("1")).set("a", Value(2)).set("c", Value(ValueMap{{"y", Value(true)}, {"x", Value(false)}}));
+  root.set("alpha", Value("first"));
+  root.setMap("mid").set("only", Value(0.5));
+  root.set("zeta2", Value("x"));
+  inner.set("b", Value("replaced"));  // keeps its place
+  root.set("alpha", Value("again"));
+
+  const std::string xml = engine::writePropertyList(root);
+  EXPECT_EQ(keysInOrder(xml), (std::vector<std::string>{"zeta", "b", "a", "c", "x", "y", "alpha", "mid", "only",
+                                                        "zeta2"}))
+      << "a plain map inside stays sorted";
+  Value parsed;
+  std::string error;
+  ASSERT_TRUE(engine::parsePropertyList(xml, parsed, &error)) << error;
+  EXPECT_EQ(parsed, Value(root.toValueMap()));
+  EXPECT_EQ(parsed.asValueMap().at("zeta").asValueMap().at("b"), Value("replaced"));
+  EXPECT_EQ(parsed.asValueMap().at("alpha"), Value("again"));
+  EXPECT_EQ(root.size(), 4u);
+}
+
+TEST(PropertyListOrdered, AKeyChangesBetweenValueAndDictionaryInPlace) {
+  engine::OrderedValueMap root;
+  root.set("a", Value("text"));
+  root.set("b", Value(1));
+  root.setMap("a").set("inner", Value("v"));
+  root.setMap("b");
+  root.set("b", Value("back to text"));
+  const ValueMap expected{{"a", Value(ValueMap{{"inner", Value("v")}})}, {"b", Value("back to text")}};
+  EXPECT_EQ(root.toValueMap(), expected);
+  EXPECT_EQ(keysInOrder(engine::writePropertyList(root)), (std::vector<std::string>{"a", "inner", "b"}));
+  EXPECT_EQ(engine::writePropertyList(engine::OrderedValueMap()),
+            engine::writePropertyList(Value(ValueMap{})))
+      << "an empty dictionary is written like an empty map";
 }
 
 TEST(Value, ScalarConversions) {

@@ -1,192 +1,199 @@
-// wumbleton-play: the headless player. For now it starts the engine, runs a scene for the frames asked,
-// prints one line per second of game time, can write numbered screen captures of the run, and reports
-// the pictures and animation files the run asked for and did not find (exiting with status 1).
+// wumbleton-play: the headless player. It launches the game on the simulated phone with the sample game
+// data, keeps the game in a writable folder, taps the title when it is shown and runs at 60 frames per
+// second of game time, printing one line per scene change and loading step. See Options.cpp for the
+// command line.
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
-#include "engine/2d/DrawNode.h"
-#include "engine/2d/Label.h"
-#include "engine/2d/LayerColor.h"
-#include "engine/2d/Node.h"
-#include "engine/2d/Scene.h"
-#include "engine/actions/ActionComposite.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionManager.h"
+#include "AppDelegate.h"
 #include "engine/app/Director.h"
-#include "engine/app/GLView.h"
+#include "engine/base/RefPtr.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/AssetReport.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/testing/TestDriver.h"
 #include "host/HostSetup.h"
+#include "host/JavaHost.h"
+#include "host/JavaThread.h"
+#include "host/SimulatedServices.h"
+#include "platform/AdvertiseManager.h"
+#include "scene/BaseScene.h"
+#include "scene/SceneUtil.h"
+#include "scene/house/SceneHouse.h"
+#include "scene/splash/SceneSplash.h"
+#include "scene/title/SceneTitle.h"
+#include "tools/player/Captures.h"
+#include "tools/player/GameLogPrinter.h"
+#include "tools/player/Options.h"
+#include "util/GameClock.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 namespace {
 
-constexpr long kDefaultFrames = 180;
+constexpr int kFramesPerSecond = 60;
+// A scene has settled this long after it took over (its entry fade is over by then).
+constexpr long kSettleFrames = kFramesPerSecond / 2;
+// The loading screen is captured this many frames after the tap.
+constexpr long kLoadingCaptureFrames = 2;
+constexpr auto kThreadWait = std::chrono::seconds(60);
 
-void printUsage(FILE* out) {
-  std::fprintf(out,
-               "Usage: wumbleton-play [--frames N] [--capture DIR [--capture-every SECONDS]] [--help]\n"
-               "Runs the engine headless at 60 frames per second of game time.\n"
-               "  --frames N                 number of frames to run (default %ld)\n"
-               "  --capture DIR              write the last frame as DIR/capture-0001.png (and so on)\n"
-               "  --capture-every SECONDS    also write a capture every SECONDS of game time\n"
-               "  --help                     show this text\n"
-               "Exits with status 1 when the run asked for pictures or animation files that are missing.\n",
-               kDefaultFrames);
+std::string sceneName(BaseScene* scene) {
+  if (dynamic_cast<splash::SceneSplash*>(scene)) return "splash";
+  if (dynamic_cast<title::SceneTitle*>(scene)) return "title";
+  if (dynamic_cast<house::SceneHouse*>(scene)) return "house";
+  return typeid(*scene).name();
 }
 
-size_t countNodes(const engine::Node* node) {
-  size_t count = 1;
-  for (const engine::Node* child : node->getChildren()) count += countNodes(child);
-  return count;
+std::string qualifiedName(const std::string& name) {
+  if (name == "splash") return "splash::SceneSplash";
+  if (name == "title") return "title::SceneTitle";
+  if (name == "house") return "house::SceneHouse";
+  return name;
 }
 
-engine::Scene* makeScene() {
-  auto* scene = engine::Scene::create();
-  scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
-  auto* title = engine::Label::createWithSystemFont("wumbleton-play", "", 48);
-  title->setTextColor(engine::Color4B(40, 40, 40, 255));
-  title->setPosition(375, 900);
-  scene->addChild(title);
-  auto* marker = engine::DrawNode::create();
-  marker->drawSolidRect(engine::Vec2(-60, -60), engine::Vec2(60, 60), engine::Color4F(0.2f, 0.5f, 0.9f, 1));
-  marker->setPosition(375, 667);
-  marker->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
-  scene->addChild(marker);
-  return scene;
-}
-
-bool parseWhole(const char* text, long* out) {
-  char* end = nullptr;
-  *out = std::strtol(text, &end, 10);
-  return end && end != text && *end == '\0' && *out >= 0;
-}
-
-bool parseSeconds(const char* text, double* out) {
-  char* end = nullptr;
-  *out = std::strtod(text, &end);
-  return end && end != text && *end == '\0' && std::isfinite(*out) && *out > 0;
-}
-
-class Captures {
+// Game time follows the frames, from the real time at start.
+class FrameClock {
  public:
-  bool open(const std::string& folder) {
-    std::error_code ec;
-    folder_ = std::filesystem::absolute(folder, ec).string();
-    if (ec || (!std::filesystem::create_directories(folder_, ec) && ec)) {
-      std::fprintf(stderr, "wumbleton-play: cannot create the capture folder '%s'\n", folder.c_str());
-      return false;
-    }
-    return true;
-  }
-  bool enabled() const { return !folder_.empty(); }
-  // Writes the frame as it stands; false when the file cannot be written.
-  bool take(long frame, double seconds) {
-    char name[32];
-    std::snprintf(name, sizeof name, "capture-%04d.png", ++count_);
-    const std::string path = folder_ + "/" + name;
-    if (!engine::utils::captureNow(path)) {
-      std::fprintf(stderr, "wumbleton-play: cannot write %s\n", path.c_str());
-      return false;
-    }
-    std::printf("capture: %s (frame %ld, %.2f s)\n", path.c_str(), frame, seconds);
-    std::fflush(stdout);
-    return true;
+  FrameClock() : startMs_(static_cast<long long>(std::time(nullptr)) * 1000) { GameClock::setManualMillis(startMs_); }
+  ~FrameClock() { GameClock::useRealTime(); }
+  void toFrame(long frame) {
+    const long long target = frame * 1000LL / kFramesPerSecond;
+    GameClock::advance(std::chrono::milliseconds(target - doneMs_));
+    doneMs_ = target;
   }
 
  private:
-  std::string folder_;
-  int count_ = 0;
+  long long startMs_;
+  long long doneMs_ = 0;
 };
+
+// The save folder as the writable folder, ending with "/"; empty when it cannot be made.
+std::string openSaveFolder(const std::string& folder) {
+  std::error_code ec;
+  std::string path = std::filesystem::absolute(folder, ec).lexically_normal().string();
+  if (ec || (!std::filesystem::create_directories(path, ec) && ec)) return std::string();
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+size_t cloudRequests() {
+  host::JavaHost& java = host::JavaHost::getInstance();
+  return java.callsTo("getFirestoreData").size() + java.callsTo("getFirestoreDocData").size();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long frames = kDefaultFrames;
-  std::string captureFolder;
-  double captureEvery = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      printUsage(stdout);
-      return 0;
-    }
-    if (arg == "--frames" && i + 1 < argc) {
-      if (!parseWhole(argv[++i], &frames)) {
-        std::fprintf(stderr, "wumbleton-play: --frames needs a whole number of frames, not '%s'\n", argv[i]);
-        return 2;
-      }
-      continue;
-    }
-    if (arg == "--capture" && i + 1 < argc) {
-      captureFolder = argv[++i];
-      continue;
-    }
-    if (arg == "--capture-every" && i + 1 < argc) {
-      if (!parseSeconds(argv[++i], &captureEvery)) {
-        std::fprintf(stderr, "wumbleton-play: --capture-every needs seconds above 0, not '%s'\n", argv[i]);
-        return 2;
-      }
-      continue;
-    }
-    std::fprintf(stderr, "wumbleton-play: unknown or incomplete argument '%s'\n", arg.c_str());
-    printUsage(stderr);
+  player::Options options;
+  if (!player::parseOptions(argc, argv, options)) {
+    player::printUsage(stderr);
     return 2;
   }
-  if (captureEvery > 0 && captureFolder.empty()) {
-    std::fprintf(stderr, "wumbleton-play: --capture-every needs --capture DIR\n");
-    return 2;
+  if (options.help) {
+    player::printUsage(stdout);
+    return 0;
   }
 
   host::useSourceTreeResources();
-  Captures captures;
-  if (!captureFolder.empty() && !captures.open(captureFolder)) return 2;
+  const std::string save = openSaveFolder(options.saveFolder);
+  if (save.empty()) {
+    std::fprintf(stderr, "wumbleton-play: cannot create the save folder '%s'\n", options.saveFolder.c_str());
+    return 2;
+  }
+  engine::FileUtils::getInstance().setWritablePath(save);
+  const bool continuing = std::filesystem::exists(save + "wumbleton.db");
+
+  player::Captures captures;
+  if (!options.captureFolder.empty() && !captures.open(options.captureFolder)) return 2;
+
+  auto printer = std::make_shared<player::GameLogPrinter>();
+  Singleton<Log>::getInstance()->setSink(printer);
+  FrameClock clock;
+  host::installSimulatedServices(host::JavaHost::getInstance());
+  printer->print("save: " + save + (continuing ? " (continuing the saved game)" : " (new game)"));
+
+  AppDelegate app;
+  if (app.run() != 0) {
+    std::fprintf(stderr, "wumbleton-play: the launch failed\n");
+    return 1;
+  }
 
   engine::Director* director = engine::Director::getInstance();
-  auto* view = engine::GLView::create("Wumbleton");
-  view->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NO_BORDER);
-  director->setOpenGLView(view);
-  director->setAnimationInterval(1.0 / 60);
-  director->runWithScene(makeScene());
+  const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
+  const long lastFrame = std::lround(limit * kFramesPerSecond);
+  const long houseFrames = std::lround(player::Options::kHouseSeconds * kFramesPerSecond);
+  const long everyFrames = std::lround(options.captureEvery * kFramesPerSecond);
 
-  const double interval = director->getAnimationInterval();
-  long nextSecond = 1;
-  double nextCapture = captureEvery;
-  long lastCaptured = -1;
+  engine::RefPtr<BaseScene> shown;
+  std::string shownName;
+  long shownSince = 0;
+  bool settled = false;
+  long tapFrame = -1;
+  long houseSince = -1;
   bool captureFailed = false;
   long frame = 0;
-  for (frame = 1; frame <= frames && !director->isEnded(); ++frame) {
+  for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
+    printer->setFrame(frame);
+    clock.toFrame(frame);
     director->mainLoop();
-    const double time = static_cast<double>(frame) * interval;
-    // One line per whole second of game time.
-    if (time + 1e-9 >= static_cast<double>(nextSecond)) {
-      const engine::Scene* scene = director->getRunningScene();
-      std::printf("[%3ld s] frame %ld: %zu nodes, %zu running actions\n", nextSecond, frame,
-                  scene ? countNodes(scene) : 0, director->getActionManager()->getNumberOfRunningActions());
-      std::fflush(stdout);
-      ++nextSecond;
+    const std::string when = player::stamp(frame);
+
+    BaseScene* running = SceneUtil::getRunningBaseScene();
+    if (running && running != shown.get()) {
+      shown = running;
+      shownName = sceneName(running);
+      shownSince = frame;
+      settled = false;
+      printer->print("scene: " + qualifiedName(shownName));
+      if (shownName == "house" && houseSince < 0) houseSince = frame;
     }
-    if (captures.enabled() && captureEvery > 0 && time + 1e-9 >= nextCapture) {
-      captureFailed |= !captures.take(frame, time);
-      lastCaptured = frame;
-      nextCapture += captureEvery;
+    if (shown && !settled && frame - shownSince >= kSettleFrames) {
+      settled = true;
+      if (captures.enabled()) captureFailed |= !captures.take(shownName, when);
+      if (shownName == "title") {
+        printer->print("tap: the title");
+        engine::TestDriver::tap(engine::Vec2(BaseScene::kDesignCenterX, BaseScene::kDesignCenterY));
+        tapFrame = frame;
+      }
     }
+    if (captures.enabled() && tapFrame > 0 && frame == tapFrame + kLoadingCaptureFrames) {
+      captureFailed |= !captures.take("loading", when);
+    }
+    if (captures.enabled() && everyFrames > 0 && frame % everyFrames == 0) {
+      captureFailed |= !captures.take("every", when);
+    }
+    if (options.seconds <= 0 && houseSince > 0 && frame - houseSince >= houseFrames) break;
+
+    // What the Java side and the database build post reaches the next frame, so every run goes alike.
+    host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
+    title::SceneTitle::waitForBuilds(kThreadWait);
   }
-  const long lastFrame = frame - 1;
-  if (captures.enabled() && lastCaptured != lastFrame) {
-    captureFailed |= !captures.take(lastFrame, static_cast<double>(lastFrame) * interval);
-  }
-  std::printf("done: %ld frames, %.2f s of game time\n", static_cast<long>(director->getTotalFrames()),
-              director->getTotalTime());
+  if (frame > lastFrame) frame = lastFrame;
+  printer->setFrame(frame);
+
+  if (captures.enabled()) captureFailed |= !captures.take("end", player::stamp(frame));
+  const bool reached = houseSince > 0;
+  printer->print(reached ? "the house was reached at " + player::stamp(houseSince)
+                         : std::string("the start did not reach the house"));
+  printer->print("cloud requests: " + std::to_string(cloudRequests()));
+  printer->print("done: " + std::to_string(director->getTotalFrames()) + " frames");
 
   const engine::AssetReport missing = engine::AssetReport::collect();
+  AdvertiseManager::getInstance().reset();
+  host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
+  title::SceneTitle::waitForBuilds(kThreadWait);
+  shown = nullptr;
   director->reset();
+  Singleton<Log>::getInstance()->setSink(nullptr);
   if (!missing.empty()) {
     std::fprintf(stderr, "%s", missing.format().c_str());
     return 1;
   }
+  if (!reached) return 1;
   return captureFailed ? 1 : 0;
 }

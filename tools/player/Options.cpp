@@ -1,0 +1,72 @@
+#include "tools/player/Options.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace player {
+namespace {
+
+bool parseSeconds(const char* text, double* out) {
+  char* end = nullptr;
+  *out = std::strtod(text, &end);
+  return end && end != text && *end == '\0' && std::isfinite(*out) && *out > 0;
+}
+
+}  // namespace
+
+void printUsage(FILE* out) {
+  std::fprintf(out,
+               "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--help]\n"
+               "Launches the game headless on the simulated phone, taps the title once it is shown and runs\n"
+               "at 60 frames per second of game time.\n"
+               "  --seconds S          seconds of game time to run (default: until the house has run %.0f s)\n"
+               "  --save DIR           the game's writable folder: database and settings (default ./save/);\n"
+               "                       a second run from the same folder continues the saved game\n"
+               "  --capture DIR        write a PNG of each scene as it settles, of the loading screen, and of\n"
+               "                       the last frame, numbered in order\n"
+               "  --capture-every S    also write a capture every S seconds of game time\n"
+               "  --help               show this text\n"
+               "Exits with status 1 when the start does not reach the house, when pictures or animation files\n"
+               "were missing, or when a capture could not be written.\n",
+               Options::kHouseSeconds);
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--seconds" && hasValue) {
+      if (!parseSeconds(argv[++i], &options.seconds)) {
+        std::fprintf(stderr, "wumbleton-play: --seconds needs seconds above 0, not '%s'\n", argv[i]);
+        return false;
+      }
+    } else if (arg == "--save" && hasValue) {
+      options.saveFolder = argv[++i];
+    } else if (arg == "--capture" && hasValue) {
+      options.captureFolder = argv[++i];
+    } else if (arg == "--capture-every" && hasValue) {
+      if (!parseSeconds(argv[++i], &options.captureEvery)) {
+        std::fprintf(stderr, "wumbleton-play: --capture-every needs seconds above 0, not '%s'\n", argv[i]);
+        return false;
+      }
+    } else {
+      std::fprintf(stderr, "wumbleton-play: unknown or incomplete argument '%s'\n", arg.c_str());
+      return false;
+    }
+  }
+  if (options.captureEvery > 0 && options.captureFolder.empty()) {
+    std::fprintf(stderr, "wumbleton-play: --capture-every needs --capture DIR\n");
+    return false;
+  }
+  if (options.saveFolder.empty()) {
+    std::fprintf(stderr, "wumbleton-play: --save needs a folder\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace player

@@ -1,0 +1,25 @@
+#pragma once
+// The player's command line.
+#include <cstdio>
+#include <string>
+
+namespace player {
+
+struct Options {
+  static constexpr double kHouseSeconds = 5;
+  // Without --seconds a start that never reaches the house ends here.
+  static constexpr double kDefaultLimitSeconds = 120;
+
+  // Game time to run; 0: until the house has run kHouseSeconds.
+  double seconds = 0;
+  std::string saveFolder = "./save/";
+  std::string captureFolder;
+  double captureEvery = 0;
+  bool help = false;
+};
+
+// False, with the reason on stderr, when the arguments are not understood.
+bool parseOptions(int argc, char** argv, Options& options);
+void printUsage(FILE* out);
+
+}  // namespace player
