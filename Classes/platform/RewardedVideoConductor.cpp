@@ -12,6 +12,8 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/DialogConductor.h"
 #include "ui/MaskManager.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 RewardedVideoConductor& RewardedVideoConductor::getInstance() {
   // Never freed: its requests hold engine nodes, which must not outlive the engine at exit.
@@ -22,6 +24,10 @@ RewardedVideoConductor& RewardedVideoConductor::getInstance() {
 void RewardedVideoConductor::startRewardedVideo(int slot, engine::Node* node, int zOrder, const std::string& title,
                                                 const std::string& text, const Callback& onReward,
                                                 const CloseCallback& onClose, const Callback& onCancel) {
+  if (!node) {
+    Singleton<Log>::getInstance()->warning(__FILE__, __LINE__, "no node to offer a rewarded video on");
+    return;
+  }
   Info info;
   info.node = node;
   info.onReward = onReward;

@@ -50,6 +50,7 @@ class RewardedVideoConductor {
 
   // Offers the video with a confirmation (title as its message, text below it) on the node at the z-order.
   // Yes plays the video once the confirmation has gone; no, or the back key, closes it and runs onCancel.
+  // Without a node nothing is offered (logged).
   void startRewardedVideo(int slot, engine::Node* node, int zOrder, const std::string& title, const std::string& text,
                           const Callback& onReward, const CloseCallback& onClose, const Callback& onCancel);
   void startRewardedVideo(int slot, engine::Node* node, int zOrder, const std::string& title, const std::string& text,

@@ -221,6 +221,10 @@ TEST_F(RewardedVideoConductorTest, AnOfferWhoseScreenGoesAwayIsForgotten) {
   EXPECT_TRUE(conductor().getRequests().empty());
   EXPECT_TRUE(journal.empty()) << "nobody is left to tell";
   EXPECT_EQ(ad02Count(), 0u);
+
+  conductor().startRewardedVideo(AdvertiseManager::ITEM_VIDEO, nullptr, 4000, "Watch?", "", note("reward"),
+                                 noteClose(), note("cancel"));
+  EXPECT_TRUE(conductor().getRequests().empty()) << "no node, no offer";
 }
 
 }  // namespace
