@@ -108,7 +108,7 @@ TEST_F(DialogTest, ThePanelFollowsTheContentHeight) {
   testsupport::expectNoMissingAssets();
 }
 
-TEST_F(DialogTest, TheBriefLayoutOnTheDesignScreen) {
+TEST_F(DialogTest, ContentOf200HighOnTheDesignScreen) {
   BoxDialog* dialog = open(Size(300, 200));
   EXPECT_EQ(dialog->getFrameCenter()->getContentSize().height, 475);
   EXPECT_EQ(onScreen(dialog->getContentNode()), Vec2(375, 779));

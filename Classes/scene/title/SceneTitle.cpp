@@ -195,8 +195,11 @@ void SceneTitle::initGameData() {
     AdvertiseManager::getInstance().showBanner();
     AdScreen::getInstance().load();
     gainStep("user");
+    const std::weak_ptr<int> alive = _alive;
     MasterCacheManager::getInstance()->initialize(
-        [this](const MasterCacheManager::MasterStartData& data) { onStartData(data); });
+        [this, alive](const MasterCacheManager::MasterStartData& data) {
+          if (alive.lock()) onStartData(data);
+        });
   }));
 }
 
