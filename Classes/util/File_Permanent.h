@@ -23,16 +23,16 @@ class File_Permanent : public File {
   int write(const void* data, int length) override;
   using File::write;
 
-  std::FILE* getFile() const { return _file; }
+  virtual std::FILE* getFile() const { return _file; }
   // Takes ownership of the file; a different file held before is closed.
-  void setFile(std::FILE* file);
-  int getMode() const { return _mode; }
-  void setMode(int mode) { _mode = mode; }
+  virtual void setFile(std::FILE* file);
+  virtual int getMode() const { return _mode; }
+  virtual void setMode(int mode) { _mode = mode; }
   // What the owner says the size is; writes do not change it.
-  int getFileSize() const { return _size; }
-  void setFileSize(int size) { _size = size; }
-  bool getFileSync() const { return _sync; }
-  void setFileSync(bool sync) { _sync = sync; }
+  virtual int getFileSize() const { return _size; }
+  virtual void setFileSize(int size) { _size = size; }
+  virtual bool getFileSync() const { return _sync; }
+  virtual void setFileSync(bool sync) { _sync = sync; }
 
  private:
   std::string _fullPath;
