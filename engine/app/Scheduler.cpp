@@ -182,7 +182,7 @@ void Scheduler::update(float dt) {
     entry->elapsed += dt;
     entry->sinceLast += dt;
     const double threshold = entry->useDelay ? entry->delay : entry->interval;
-    if (entry->elapsed + kTimeEpsilon < threshold) continue;
+    if (!timeReached(entry->elapsed, threshold)) continue;
     // The time past the deadline carries over, so a timer keeps its rhythm across uneven frames.
     entry->elapsed = threshold > 0 ? std::max(0.0, entry->elapsed - threshold) : 0.0;
     entry->useDelay = false;
