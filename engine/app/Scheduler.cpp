@@ -144,7 +144,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-  pausedTargets_[target] = true;
+  pausedTargets_.insert(target);
   for (auto& entry : updates_) if (entry->target == target) entry->paused = true;
   for (auto& entry : timers_) if (entry->target == target) entry->paused = true;
 }
