@@ -11,6 +11,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/app/Director.h"
+#include "engine/base/Macros.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
@@ -27,12 +28,7 @@ constexpr int kUpdates = 100;
 
 class Ticker : public Node {
  public:
-  static Ticker* create() {
-    auto* node = new Ticker();
-    node->init();
-    node->autorelease();
-    return node;
-  }
+  ENGINE_CREATE_FUNC(Ticker)
   void update(float dt) override { elapsed += dt; }
   float elapsed = 0;
 };

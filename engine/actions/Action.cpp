@@ -27,7 +27,7 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 float ActionInterval::progress() const {
-  if (duration_ <= 0 || elapsed_ + kTimeEpsilon >= duration_) return 1.0f;
+  if (duration_ <= 0 || timeReached(elapsed_, duration_)) return 1.0f;
   return static_cast<float>(std::max(0.0, elapsed_ / duration_));
 }
 
@@ -36,7 +36,7 @@ void ActionInterval::step(float dt) {
   update(progress());
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const { return timeReached(elapsed_, duration_); }
 
 void ActionInstant::startWithTarget(Node* target) {
   Action::startWithTarget(target);

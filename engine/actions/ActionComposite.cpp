@@ -22,8 +22,6 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
   actions.clear();
 }
 
-bool reached(double time, double deadline) { return time + kTimeEpsilon >= deadline; }
-
 }  // namespace
 
 // --- Sequence ---------------------------------------------------------------------------------------
@@ -65,7 +63,7 @@ void Sequence::seek(double time, bool finished) {
     }
     const double start = starts_[current_];
     const double length = action->getDuration();
-    if (finished || reached(time, start + length)) {
+    if (finished || timeReached(time, start + length)) {
       action->update(1.0f);
       if (!target_) return;  // the action stopped this sequence
       action->stop();
@@ -116,7 +114,7 @@ void Spawn::seek(double time, bool finished) {
     if (finished_[i]) continue;
     FiniteTimeAction* action = actions_[i];
     const double length = action->getDuration();
-    if (finished || reached(time, length)) {
+    if (finished || timeReached(time, length)) {
       action->update(1.0f);
       if (!target_) return;
       action->stop();
@@ -173,7 +171,7 @@ void Repeat::seek(double time, bool finished) {
       innerStarted_ = true;
     }
     const double loopStart = length * loop_;
-    if (finished || reached(time, loopStart + length)) {
+    if (finished || timeReached(time, loopStart + length)) {
       inner_->update(1.0f);
       if (!target_) return;
       inner_->stop();

@@ -144,7 +144,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-  pausedTargets_[target] = true;
+  pausedTargets_.insert(target);
   for (auto& entry : updates_) if (entry->target == target) entry->paused = true;
   for (auto& entry : timers_) if (entry->target == target) entry->paused = true;
 }
@@ -182,7 +182,7 @@ void Scheduler::update(float dt) {
     entry->elapsed += dt;
     entry->sinceLast += dt;
     const double threshold = entry->useDelay ? entry->delay : entry->interval;
-    if (entry->elapsed + kTimeEpsilon < threshold) continue;
+    if (!timeReached(entry->elapsed, threshold)) continue;
     // The time past the deadline carries over, so a timer keeps its rhythm across uneven frames.
     entry->elapsed = threshold > 0 ? std::max(0.0, entry->elapsed - threshold) : 0.0;
     entry->useDelay = false;

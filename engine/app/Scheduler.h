@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -68,7 +69,7 @@ class Scheduler {
   std::vector<std::unique_ptr<Entry>> updates_;
   std::vector<std::unique_ptr<Entry>> timers_;
   std::unordered_map<const void*, Entry*> updateByTarget_;
-  std::unordered_map<const void*, bool> pausedTargets_;
+  std::unordered_set<const void*> pausedTargets_;
   int updating_ = 0;
   bool needsCompact_ = false;
 };

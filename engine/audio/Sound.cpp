@@ -8,7 +8,7 @@ namespace engine {
 std::shared_ptr<Sound> Sound::newBankSound(const std::shared_ptr<SoundBank>& bank, const std::string& name) {
   SoundKitState& kit = SoundKitState::get();
   std::lock_guard<std::mutex> lock(kit.mutex);
-  const std::string fullName = (bank ? bank->getPath() : std::string()) + "#" + name;
+  const std::string fullName = SoundKitState::bankSoundName(bank ? bank->getPath() : std::string(), name);
   kit.record("newBankSound", fullName);
   if (!kit.initialized || !bank) {
     log("Sound: no bank sound %s: %s", fullName.c_str(), bank ? "the sound kit is not started" : "no bank");

@@ -16,6 +16,11 @@ namespace engine {
 struct SoundKitState {
   static SoundKitState& get();
 
+  // The name of a bank sound, which is also its key in `lengths`: "<bank path>#<name>".
+  static std::string bankSoundName(const std::string& bankPath, const std::string& name) {
+    return bankPath + "#" + name;
+  }
+
   // The caller holds `mutex`.
   void record(const std::string& op, const std::string& target, double value = 0.0) {
     calls.push_back(SoundCall{op, target, value});

@@ -49,7 +49,7 @@ void SoundKitState::loadLengths() {
       if (!bank.value.IsObject()) continue;
       for (const auto& entry : bank.value.GetObject()) {
         if (!entry.value.IsNumber()) continue;
-        lengths[std::string(bank.name.GetString()) + "#" + entry.name.GetString()] =
+        lengths[bankSoundName(bank.name.GetString(), entry.name.GetString())] =
             secondsToFrames(entry.value.GetDouble());
       }
     }
@@ -138,7 +138,7 @@ int SoundSystem::streamLengthFrames(const std::string& path) {
 int SoundSystem::bankSoundLengthFrames(const std::string& bankPath, const std::string& name) {
   SoundKitState& kit = SoundKitState::get();
   std::lock_guard<std::mutex> lock(kit.mutex);
-  return kit.lengthOf(bankPath + "#" + name);
+  return kit.lengthOf(SoundKitState::bankSoundName(bankPath, name));
 }
 
 std::vector<SoundCall> SoundSystem::getCalls() {

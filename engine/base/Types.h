@@ -7,4 +7,7 @@ namespace engine {
 // the frame one expects (sixty steps of 1/60 s make one second).
 constexpr double kTimeEpsilon = 1e-6;
 
+// Whether `time` has reached `deadline`, within kTimeEpsilon.
+inline bool timeReached(double time, double deadline) { return time + kTimeEpsilon >= deadline; }
+
 }  // namespace engine

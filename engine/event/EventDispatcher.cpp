@@ -47,17 +47,7 @@ EventDispatcher::ListenerList* EventDispatcher::listFor(EventListener::Type type
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node) return;
-  if (listener->registered_) {
-    log("EventDispatcher: the listener is already registered");
-    return;
-  }
-  if (!listener->checkAvailable()) {
-    log("EventDispatcher: the listener has no callback to call");
-    return;
-  }
-  listener->node_ = node;
-  listener->fixedPriority_ = 0;
-  addListener(listener);
+  addListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -66,17 +56,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     log("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners");
     return;
   }
-  if (listener->registered_) {
-    log("EventDispatcher: the listener is already registered");
-    return;
-  }
-  if (!listener->checkAvailable()) {
-    log("EventDispatcher: the listener has no callback to call");
-    return;
-  }
-  listener->node_ = nullptr;
-  listener->fixedPriority_ = fixedPriority;
-  addListener(listener);
+  addListener(listener, nullptr, fixedPriority);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
@@ -86,7 +66,17 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
   return listener->isRegistered() ? listener : nullptr;
 }
 
-void EventDispatcher::addListener(EventListener* listener) {
+void EventDispatcher::addListener(EventListener* listener, Node* node, int fixedPriority) {
+  if (listener->registered_) {
+    log("EventDispatcher: the listener is already registered");
+    return;
+  }
+  if (!listener->checkAvailable()) {
+    log("EventDispatcher: the listener has no callback to call");
+    return;
+  }
+  listener->node_ = node;
+  listener->fixedPriority_ = fixedPriority;
   listener->retain();
   listener->registered_ = true;
   listener->order_ = nextOrder_++;

@@ -66,7 +66,9 @@ class EventDispatcher {
   struct ListenerList;
 
   ListenerList* listFor(EventListener::Type type, const std::string& id, bool create);
-  void addListener(EventListener* listener);
+  // Registers the listener with its node (priority 0) or a fixed priority; refuses one already registered
+  // or without a callback.
+  void addListener(EventListener* listener, Node* node, int fixedPriority);
   void unregister(EventListener* listener);
   void sortList(ListenerList& list);
   void rebuildDrawOrder();

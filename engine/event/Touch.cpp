@@ -2,10 +2,11 @@
 
 namespace engine {
 
+Touch::Touch(int id, const Vec2& location)
+    : id_(id), location_(location), previousLocation_(location), startLocation_(location) {}
+
 Touch* Touch::create(int id, const Vec2& location) {
-  auto* touch = new Touch();
-  touch->id_ = id;
-  touch->location_ = touch->previousLocation_ = touch->startLocation_ = location;
+  auto* touch = new Touch(id, location);
   touch->autorelease();
   return touch;
 }

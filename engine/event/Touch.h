@@ -21,7 +21,7 @@ class Touch : public Ref {
 
  private:
   friend class TouchInput;  // creates touches without the pool: it owns them until they end
-  Touch() = default;
+  Touch(int id, const Vec2& location);
 
   int id_ = 0;
   Vec2 location_;

@@ -10,9 +10,7 @@ TouchInput::~TouchInput() { reset(); }
 
 Touch* TouchInput::began(int id, const Vec2& location) {
   if (active_.count(id)) finish(id, active_[id]->getLocation(), true);
-  auto* touch = new Touch();
-  touch->id_ = id;
-  touch->location_ = touch->previousLocation_ = touch->startLocation_ = location;
+  auto* touch = new Touch(id, location);
   active_[id] = touch;
   EventTouch event(EventTouch::EventCode::BEGAN, {touch});
   dispatcher_->dispatchEvent(&event);

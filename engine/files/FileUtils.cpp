@@ -186,7 +186,7 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 
 bool FileUtils::createDirectory(const std::string& path) const {
   if (path.empty()) return false;
-  std::string target = isAbsolutePath(path) ? path : writeTarget(path);
+  std::string target = writeTarget(path);
   std::error_code ec;
   fs::create_directories(target, ec);
   return isDirectory(target);

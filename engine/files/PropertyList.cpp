@@ -2,8 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include <charconv>
 #include <cstring>
+
+#include "engine/files/NumberText.h"
 
 namespace engine {
 namespace {
@@ -19,17 +20,6 @@ std::string trimmed(const char* text) {
   return s.substr(begin, end - begin + 1);
 }
 
-template <typename T>
-bool parseNumber(const char* text, T& out) {
-  std::string s = trimmed(text);
-  const char* first = s.data();
-  const char* last = first + s.size();
-  if (first != last && *first == '+') ++first;
-  if (first == last) return false;
-  auto result = std::from_chars(first, last, out);
-  return result.ec == std::errc() && result.ptr == last;
-}
-
 class Reader {
  public:
   bool read(const XMLElement* element, Value& out) {
@@ -42,13 +32,13 @@ class Reader {
     }
     if (std::strcmp(name, "integer") == 0) {
       int64_t i = 0;
-      if (!parseNumber(element->GetText(), i)) return fail("bad integer at line", element);
+      if (!parseNumberText(trimmed(element->GetText()), i)) return fail("bad integer at line", element);
       out = Value(i);
       return true;
     }
     if (std::strcmp(name, "real") == 0) {
       double d = 0;
-      if (!parseNumber(element->GetText(), d)) return fail("bad real at line", element);
+      if (!parseNumberText(trimmed(element->GetText()), d)) return fail("bad real at line", element);
       out = Value(d);
       return true;
     }

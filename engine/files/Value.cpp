@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/files/NumberText.h"
+
 namespace engine {
 namespace {
 
@@ -15,23 +17,6 @@ const ValueVector& emptyVector() {
 const ValueMap& emptyMap() {
   static const ValueMap empty;
   return empty;
-}
-
-// Texts convert like the numbers they spell; anything that is not a whole number reads as 0.
-bool parseInt64(const std::string& text, int64_t& out) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  auto result = std::from_chars(first, last, out);
-  return result.ec == std::errc() && result.ptr == last && first != last;
-}
-
-bool parseDouble(const std::string& text, double& out) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  auto result = std::from_chars(first, last, out);
-  return result.ec == std::errc() && result.ptr == last && first != last;
 }
 
 int64_t doubleToInt64(double d) {
@@ -126,7 +111,7 @@ bool Value::asBool() const {
       if (string_ == "true") return true;
       if (string_ == "false") return false;
       double d = 0;
-      return parseDouble(string_, d) && d != 0.0;
+      return parseNumberText(string_, d) && d != 0.0;
     }
     default: return false;
   }
@@ -141,9 +126,9 @@ int64_t Value::asInt64() const {
     case Type::DOUBLE: return doubleToInt64(double_);
     case Type::STRING: {
       int64_t i = 0;
-      if (parseInt64(string_, i)) return i;
+      if (parseNumberText(string_, i)) return i;
       double d = 0;
-      if (parseDouble(string_, d)) return doubleToInt64(d);
+      if (parseNumberText(string_, d)) return doubleToInt64(d);
       return 0;
     }
     default: return 0;
@@ -159,7 +144,7 @@ double Value::asDouble() const {
     case Type::DOUBLE: return double_;
     case Type::STRING: {
       double d = 0;
-      return parseDouble(string_, d) ? d : 0.0;
+      return parseNumberText(string_, d) ? d : 0.0;
     }
     default: return 0.0;
   }
