@@ -4,10 +4,7 @@
 #include "data/MasterRead.h"
 
 void AlbumData::selectAlbum(std::function<void(AlbumVlist)> callback) {
-  MasterRead::collection("album", "id", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    AlbumVlist list = makeAlbumVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("album", "id", makeAlbumVlist, std::move(callback));
 }
 
 AlbumData::AlbumVlist AlbumData::makeAlbumVlist(const rapidjson::Value& answer) {

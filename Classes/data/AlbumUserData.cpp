@@ -24,12 +24,12 @@ AlbumUserData::AlbumUserMap AlbumUserData::selectMap(const std::vector<std::stri
 }
 
 void AlbumUserData::insert(const std::string& id, bool is_new) {
-  SqliteManager::getInstance()->insertOrUpdate("insert into album_user (id, new) values (" + SqlText::quote(id) +
-                                               ", " + (is_new ? "1" : "0") + ");");
+  SqliteManager::getInstance()->insertOrUpdate("insert into album_user (id, new) values (" + SqlText::quote(id) + ", " +
+                                               SqlText::flag(is_new) + ");");
 }
 
 void AlbumUserData::updateNew(const std::string& id, bool is_new) {
-  SqliteManager::getInstance()->insertOrUpdate(std::string("update album_user set new = ") + (is_new ? "1" : "0") +
+  SqliteManager::getInstance()->insertOrUpdate(std::string("update album_user set new = ") + SqlText::flag(is_new) +
                                                " where id = " + SqlText::quote(id) + ";");
 }
 

@@ -4,10 +4,7 @@
 #include "data/MasterRead.h"
 
 void BadgeData::selectBadge(std::function<void(BadgeVlist)> callback) {
-  MasterRead::collection("badge", "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    BadgeVlist list = makeBadgeVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("badge", "disp_order", makeBadgeVlist, std::move(callback));
 }
 
 BadgeData::BadgeVlist BadgeData::makeBadgeVlist(const rapidjson::Value& answer) {

@@ -4,10 +4,7 @@
 #include "data/MasterRead.h"
 
 void FoodData::selectFood(std::function<void(FoodVlist)> callback) {
-  MasterRead::collection("food", "id", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    FoodVlist list = makeFoodVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("food", "id", makeFoodVlist, std::move(callback));
 }
 
 FoodData::FoodVlist FoodData::makeFoodVlist(const rapidjson::Value& answer) {

@@ -5,18 +5,11 @@
 #include "data/MasterRead.h"
 
 void FriendlyData::selectFriendlyLevel(std::function<void(FriendlyLevelVlist)> callback) {
-  MasterRead::collection("friendly_level", "level", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    FriendlyLevelVlist list = makeFriendlyLevelVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("friendly_level", "level", makeFriendlyLevelVlist, std::move(callback));
 }
 
 void FriendlyData::selectFriendlyReward(std::function<void(FriendlyRewardVlist)> callback) {
-  MasterRead::collection("friendly_reward", "level",
-                         [callback = std::move(callback)](const rapidjson::Value& answer) {
-                           FriendlyRewardVlist list = makeFriendlyRewardVlist(answer);
-                           if (callback) callback(std::move(list));
-                         });
+  MasterRead::collection("friendly_reward", "level", makeFriendlyRewardVlist, std::move(callback));
 }
 
 FriendlyData::FriendlyLevelVlist FriendlyData::makeFriendlyLevelVlist(const rapidjson::Value& answer) {

@@ -20,10 +20,7 @@ void readActiveList(const rapidjson::Value& object, const char* key, std::map<st
 }  // namespace
 
 void GameEventData::selectGameEvent(std::function<void(GameEventVlist)> callback) {
-  MasterRead::collection("event", "", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    GameEventVlist list = makeGameEventVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("event", "", makeGameEventVlist, std::move(callback));
 }
 
 GameEventData::GameEventVlist GameEventData::makeGameEventVlist(const rapidjson::Value& answer) {

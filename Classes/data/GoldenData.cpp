@@ -35,17 +35,11 @@ GoldenEffect makeEffect(const rapidjson::Value& object) {
 }  // namespace
 
 void GoldenData::selectGolden(std::function<void(GoldenVlist)> callback) {
-  MasterRead::collection("golden", "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    GoldenVlist list = makeGoldenVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("golden", "disp_order", makeGoldenVlist, std::move(callback));
 }
 
 void GoldenData::selectGoldenPickup(std::function<void(GoldenPickupVlist)> callback) {
-  MasterRead::collection("golden_pickup", "", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    GoldenPickupVlist list = makeGoldenPickupVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("golden_pickup", "", makeGoldenPickupVlist, std::move(callback));
 }
 
 GoldenData::GoldenVlist GoldenData::makeGoldenVlist(const rapidjson::Value& answer) {

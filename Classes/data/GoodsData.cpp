@@ -5,17 +5,11 @@
 #include "data/MasterRead.h"
 
 void GoodsData::selectGoods(std::function<void(GoodsVlist)> callback) {
-  MasterRead::collection("goods", "order_id", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    GoodsVlist list = makeGoodsVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("goods", "order_id", makeGoodsVlist, std::move(callback));
 }
 
 void GoodsData::selectGoodsLevel(std::function<void(GoodsLevelVlist)> callback) {
-  MasterRead::collection("goods_level", "level", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    GoodsLevelVlist list = makeGoodsLevelVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("goods_level", "level", makeGoodsLevelVlist, std::move(callback));
 }
 
 GoodsData::GoodsVlist GoodsData::makeGoodsVlist(const rapidjson::Value& answer) {

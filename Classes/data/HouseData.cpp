@@ -11,11 +11,7 @@ void HouseData::selectHouse(std::function<void(House)> callback) {
 }
 
 void HouseData::selectHouseMotionVlist(std::function<void(HouseMotionVlist)> callback) {
-  MasterRead::collection("house_motion", "disp_order",
-                         [callback = std::move(callback)](const rapidjson::Value& answer) {
-                           HouseMotionVlist list = makeHouseMotionVlist(answer);
-                           if (callback) callback(std::move(list));
-                         });
+  MasterRead::collection("house_motion", "disp_order", makeHouseMotionVlist, std::move(callback));
 }
 
 House HouseData::makeHouse(const rapidjson::Value& answer) {

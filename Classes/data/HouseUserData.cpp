@@ -8,8 +8,6 @@ namespace {
 
 void run(const std::string& sql) { SqliteManager::getInstance()->insertOrUpdate(sql); }
 
-const char* flag(bool value) { return value ? "1" : "0"; }
-
 std::vector<HouseActive> selectActiveRows(const std::string& sql) {
   return SqlRow::selectAll<HouseActive>(sql, [](sqlite3_stmt* stmt) {
     return HouseActive{static_cast<HouseActiveType>(SqlRow::integer(stmt, 0)), SqlRow::text(stmt, 1),
@@ -25,19 +23,6 @@ HouseUserData::HouseMotionUserMap selectMotionRows(const std::string& sql) {
   });
   for (const HouseMotionUser& row : rows) map.emplace(row.id, row);
   return map;
-}
-
-// "insert into <table> (<columns>) values (..),(..);" with one tuple per element; empty when there is none.
-template <class Row, class Tuple>
-std::string multiRowInsert(const char* tableAndColumns, const std::vector<Row>& list, Tuple tuple) {
-  if (list.empty()) return std::string();
-  std::string sql = std::string("insert into ") + tableAndColumns + " values ";
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i > 0) sql += ',';
-    sql += '(' + tuple(list[i]) + ')';
-  }
-  sql += ';';
-  return sql;
 }
 
 }  // namespace
@@ -116,41 +101,39 @@ void HouseUserData::insertHouseSnapshot(const HouseSnapshot& snapshot) {
 }
 
 void HouseUserData::insertHouseSnapshotPoo(const std::vector<HouseSnapshotPoo>& list) {
-  std::string sql = multiRowInsert("house_snapshot_poo (seq, x, y, friendly, bonus)", list,
-                                   [](const HouseSnapshotPoo& poo) {
-                                     return std::to_string(poo.seq) + ", " + std::to_string(poo.x) + ", " +
-                                            std::to_string(poo.y) + ", " + std::to_string(poo.friendly) + ", " +
-                                            std::to_string(poo.bonus);
-                                   });
+  std::string sql =
+      SqlText::multiRowInsert("house_snapshot_poo (seq, x, y, friendly, bonus)", list, [](const HouseSnapshotPoo& poo) {
+        return std::to_string(poo.seq) + ", " + std::to_string(poo.x) + ", " + std::to_string(poo.y) + ", " +
+               std::to_string(poo.friendly) + ", " + std::to_string(poo.bonus);
+      });
   if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseSnapshotGolden(const std::vector<HouseSnapshotGolden>& list) {
-  std::string sql = multiRowInsert("house_snapshot_golden (id, x, y, last_effect_time)", list,
-                                   [](const HouseSnapshotGolden& golden) {
-                                     return SqlText::quote(golden.id) + ", " + std::to_string(golden.x) + ", " +
-                                            std::to_string(golden.y) + ", " +
-                                            SqlText::seconds(golden.last_effect_time);
-                                   });
+  std::string sql = SqlText::multiRowInsert(
+      "house_snapshot_golden (id, x, y, last_effect_time)", list, [](const HouseSnapshotGolden& golden) {
+        return SqlText::quote(golden.id) + ", " + std::to_string(golden.x) + ", " + std::to_string(golden.y) + ", " +
+               SqlText::seconds(golden.last_effect_time);
+      });
   if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseSnapshotServant(const std::vector<HouseSnapshotServant>& list) {
-  std::string sql = multiRowInsert("house_snapshot_servant (id, motion_no, location_type)", list,
-                                   [](const HouseSnapshotServant& servant) {
-                                     return SqlText::quote(servant.id) + ", " + std::to_string(servant.motion_no) +
-                                            ", " + std::to_string(servant.location_type);
-                                   });
+  std::string sql = SqlText::multiRowInsert(
+      "house_snapshot_servant (id, motion_no, location_type)", list, [](const HouseSnapshotServant& servant) {
+        return SqlText::quote(servant.id) + ", " + std::to_string(servant.motion_no) + ", " +
+               std::to_string(servant.location_type);
+      });
   if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseMotion(const std::string& id, bool is_new, int tap_count, int auto_count) {
   run("insert into house_motion_user (id, new, motion_tap_count, motion_auto_count) values (" + SqlText::quote(id) +
-      ", " + flag(is_new) + ", " + std::to_string(tap_count) + ", " + std::to_string(auto_count) + ");");
+      ", " + SqlText::flag(is_new) + ", " + std::to_string(tap_count) + ", " + std::to_string(auto_count) + ");");
 }
 
 void HouseUserData::updateHouseMotionNew(const std::string& id, bool is_new) {
-  run(std::string("update house_motion_user set new = ") + flag(is_new) + " where id = " + SqlText::quote(id) +
+  run(std::string("update house_motion_user set new = ") + SqlText::flag(is_new) + " where id = " + SqlText::quote(id) +
       ";");
 }
 

@@ -4,10 +4,7 @@
 #include "data/MasterRead.h"
 
 void ItemData::selectItem(std::function<void(ItemVlist)> callback) {
-  MasterRead::collection("item", "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    ItemVlist list = makeItemVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("item", "disp_order", makeItemVlist, std::move(callback));
 }
 
 ItemData::ItemVlist ItemData::makeItemVlist(const rapidjson::Value& answer) {

@@ -69,12 +69,8 @@ void MasterCacheData::deleteMasterCache(const MasterCache& row) {
 
 void MasterCacheData::deleteAll() { SqliteManager::getInstance()->insertOrUpdate("delete from master_cache;"); }
 
-void MasterCacheData::deleteCollection(const std::string& quotedList) {
-  SqliteManager::getInstance()->insertOrUpdate("delete from master_cache where collection_name in (" + quotedList +
-                                               ");");
-}
-
 void MasterCacheData::deleteCollectionList(const std::vector<std::string>& collections) {
   if (collections.empty()) return;
-  deleteCollection(SqlText::quoteList(collections));
+  SqliteManager::getInstance()->insertOrUpdate("delete from master_cache where collection_name in (" +
+                                               SqlText::quoteList(collections) + ");");
 }

@@ -21,8 +21,4 @@ class MasterCacheData {
   static void deleteMasterCache(const MasterCache& row);
   static void deleteAll();
   static void deleteCollectionList(const std::vector<std::string>& collections);
-
- private:
-  // quotedList is raw SQL: only deleteCollectionList builds it, from quoted names.
-  static void deleteCollection(const std::string& quotedList);
 };

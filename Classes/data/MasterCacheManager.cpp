@@ -44,6 +44,24 @@ const typename List::value_type* atLevel(const List& list, int level) {
   return &list[static_cast<size_t>(level - 1)];
 }
 
+// What a load that updates nothing else does with its new records.
+struct KeepOnly {
+  template <class List>
+  void operator()(const List&) const {}
+};
+
+// Loads `held` through select unless it holds records already; after a load, `loaded` sees the new records
+// before the callback runs.
+template <class List, class Select, class Loaded = KeepOnly>
+void cacheList(List& held, Select select, MasterCacheManager::Callback callback, Loaded loaded = Loaded()) {
+  if (!held.empty()) return post(std::move(callback));
+  select([&held, loaded, callback = std::move(callback)](List list) {
+    held = std::move(list);
+    loaded(held);
+    run(callback);
+  });
+}
+
 }  // namespace
 
 MasterCacheManager* MasterCacheManager::getInstance() {
@@ -60,11 +78,7 @@ void MasterCacheManager::initialize(const std::function<void(const MasterStartDa
 }
 
 void MasterCacheManager::cacheItem(Callback callback) {
-  if (!itemVlist.empty()) return post(std::move(callback));
-  ItemData::selectItem([this, callback = std::move(callback)](std::vector<Item> list) {
-    itemVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(itemVlist, ItemData::selectItem, std::move(callback));
 }
 
 void MasterCacheManager::cacheHouse(Callback callback) {
@@ -77,136 +91,72 @@ void MasterCacheManager::cacheHouse(Callback callback) {
 }
 
 void MasterCacheManager::cacheHouseMotion(Callback callback) {
-  if (!houseMotionVlist.empty()) return post(std::move(callback));
-  HouseData::selectHouseMotionVlist([this, callback = std::move(callback)](std::vector<HouseMotion> list) {
-    houseMotionVlist = std::move(list);
-    albumMasterInfo->setHouseMotion(houseMotionVlist);
-    run(callback);
-  });
+  cacheList(houseMotionVlist, HouseData::selectHouseMotionVlist, std::move(callback),
+            [this](const auto& list) { albumMasterInfo->setHouseMotion(list); });
 }
 
 void MasterCacheManager::cacheFriendlyLevel(Callback callback) {
-  if (!friendlyLevelVlist.empty()) return post(std::move(callback));
-  FriendlyData::selectFriendlyLevel([this, callback = std::move(callback)](std::vector<FriendlyLevel> list) {
-    friendlyLevelVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(friendlyLevelVlist, FriendlyData::selectFriendlyLevel, std::move(callback));
 }
 
 void MasterCacheManager::cacheFriendlyReward(Callback callback) {
-  if (!friendlyRewardVlist.empty()) return post(std::move(callback));
-  FriendlyData::selectFriendlyReward([this, callback = std::move(callback)](std::vector<FriendlyReward> list) {
-    friendlyRewardVlist = std::move(list);
-    albumMasterInfo->setFriendlyReward(friendlyRewardVlist);
-    run(callback);
-  });
+  cacheList(friendlyRewardVlist, FriendlyData::selectFriendlyReward, std::move(callback),
+            [this](const auto& list) { albumMasterInfo->setFriendlyReward(list); });
 }
 
 void MasterCacheManager::cacheServantHouse(Callback callback) {
-  if (!servantHouseMap.empty()) return post(std::move(callback));
-  ServantData::selectServantHouse([this, callback = std::move(callback)](std::map<std::string, ServantHouse> map) {
-    servantHouseMap = std::move(map);
-    albumMasterInfo->setServantHouse(servantHouseMap);
-    run(callback);
-  });
+  cacheList(servantHouseMap, ServantData::selectServantHouse, std::move(callback),
+            [this](const auto& list) { albumMasterInfo->setServantHouse(list); });
 }
 
 void MasterCacheManager::cacheFood(Callback callback) {
-  if (!foodVlist.empty()) return post(std::move(callback));
-  FoodData::selectFood([this, callback = std::move(callback)](std::vector<Food> list) {
-    foodVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(foodVlist, FoodData::selectFood, std::move(callback));
 }
 
 void MasterCacheManager::cacheGoods(Callback callback) {
-  if (!goodsVlist.empty()) return post(std::move(callback));
-  GoodsData::selectGoods([this, callback = std::move(callback)](std::vector<Goods> list) {
-    goodsVlist = std::move(list);
-    albumMasterInfo->setGoods(goodsVlist);
-    run(callback);
-  });
+  cacheList(goodsVlist, GoodsData::selectGoods, std::move(callback),
+            [this](const auto& list) { albumMasterInfo->setGoods(list); });
 }
 
 void MasterCacheManager::cacheGoodsLevel(Callback callback) {
-  if (!goodsLevelVlist.empty()) return post(std::move(callback));
-  GoodsData::selectGoodsLevel([this, callback = std::move(callback)](std::vector<GoodsLevel> list) {
-    goodsLevelVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(goodsLevelVlist, GoodsData::selectGoodsLevel, std::move(callback));
 }
 
 void MasterCacheManager::cacheGolden(Callback callback) {
-  if (!goldenVlist.empty()) return post(std::move(callback));
-  GoldenData::selectGolden([this, callback = std::move(callback)](std::vector<Golden> list) {
-    goldenVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(goldenVlist, GoldenData::selectGolden, std::move(callback));
 }
 
 void MasterCacheManager::cacheGoldenPickup(Callback callback) {
-  if (!goldenPickupVlist.empty()) return post(std::move(callback));
-  GoldenData::selectGoldenPickup([this, callback = std::move(callback)](std::vector<GoldenPickup> list) {
-    goldenPickupVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(goldenPickupVlist, GoldenData::selectGoldenPickup, std::move(callback));
 }
 
 void MasterCacheManager::cacheAlbum(Callback callback) {
-  if (!albumVlist.empty()) return post(std::move(callback));
-  AlbumData::selectAlbum([this, callback = std::move(callback)](std::vector<Album> list) {
-    albumVlist = std::move(list);
-    albumMasterInfo->setAlbum(albumVlist);
-    run(callback);
-  });
+  cacheList(albumVlist, AlbumData::selectAlbum, std::move(callback),
+            [this](const auto& list) { albumMasterInfo->setAlbum(list); });
 }
 
 void MasterCacheManager::cacheShop(Callback callback) {
-  if (!shopVlist.empty()) return post(std::move(callback));
-  ShopData::selectShop([this, callback = std::move(callback)](std::vector<Shop> list) {
-    shopVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(shopVlist, ShopData::selectShop, std::move(callback));
 }
 
 void MasterCacheManager::cacheShopStore(Callback callback) {
-  if (!shopStoreVlist.empty()) return post(std::move(callback));
-  ShopData::selectShopStore([this, callback = std::move(callback)](std::vector<ShopStore> list) {
-    shopStoreVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(shopStoreVlist, ShopData::selectShopStore, std::move(callback));
 }
 
 void MasterCacheManager::cacheBadge(Callback callback) {
-  if (!badgeVlist.empty()) return post(std::move(callback));
-  BadgeData::selectBadge([this, callback = std::move(callback)](std::vector<Badge> list) {
-    badgeVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(badgeVlist, BadgeData::selectBadge, std::move(callback));
 }
 
 void MasterCacheManager::cacheRaffle(Callback callback) {
-  if (!raffleVlist.empty()) return post(std::move(callback));
-  RaffleData::selectRaffle([this, callback = std::move(callback)](std::vector<Raffle> list) {
-    raffleVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(raffleVlist, RaffleData::selectRaffle, std::move(callback));
 }
 
 void MasterCacheManager::cacheRaffleMini(Callback callback) {
-  if (!raffleMiniVlist.empty()) return post(std::move(callback));
-  RaffleData::selectRaffleMini([this, callback = std::move(callback)](std::vector<Raffle> list) {
-    raffleMiniVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(raffleMiniVlist, RaffleData::selectRaffleMini, std::move(callback));
 }
 
 void MasterCacheManager::cacheTrade(Callback callback) {
-  if (!tradeVlist.empty()) return post(std::move(callback));
-  TradeData::selectTrade([this, callback = std::move(callback)](std::vector<Trade> list) {
-    tradeVlist = std::move(list);
-    run(callback);
-  });
+  cacheList(tradeVlist, TradeData::selectTrade, std::move(callback));
 }
 
 void MasterCacheManager::cacheTradeItem(const Trade& trade, Callback callback) {
@@ -221,13 +171,10 @@ void MasterCacheManager::cacheTradeItem(const Trade& trade, Callback callback) {
 }
 
 void MasterCacheManager::cacheGameEvent(Callback callback) {
-  if (!gameEventVlist.empty()) return post(std::move(callback));
-  GameEventData::selectGameEvent([this, callback = std::move(callback)](std::vector<GameEvent> list) {
-    gameEventVlist = std::move(list);
-    std::stable_sort(gameEventVlist.begin(), gameEventVlist.end(), [](const GameEvent& a, const GameEvent& b) {
+  cacheList(gameEventVlist, GameEventData::selectGameEvent, std::move(callback), [](std::vector<GameEvent>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const GameEvent& a, const GameEvent& b) {
       return DateUtil::getTime(a.from) < DateUtil::getTime(b.from);
     });
-    run(callback);
   });
 }
 

@@ -8,6 +8,7 @@
 // dropped like one that does not parse (the read then stays unanswered).
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -22,6 +23,15 @@ class MasterRead {
   static void collection(const std::string& name, const std::string& orderKey, Handler handler);
   static void document(const std::string& collection, const std::string& document, Handler handler,
                        bool isCache = true);
+  // The same collection read, handing the callback (when set) what make builds from the answer.
+  template <class List>
+  static void collection(const std::string& name, const std::string& orderKey,
+                         List (*make)(const rapidjson::Value& answer), std::function<void(List)> callback) {
+    collection(name, orderKey, [make, callback = std::move(callback)](const rapidjson::Value& answer) {
+      List list = make(answer);
+      if (callback) callback(std::move(list));
+    });
+  }
 
   // One record per element of a collection answer, in array order; the answer must be an array of objects.
   template <class Record, class Make>

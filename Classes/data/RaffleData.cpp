@@ -5,10 +5,7 @@
 #include "data/MasterRead.h"
 
 void RaffleData::select(const std::string& collection, std::function<void(RaffleVlist)> callback) {
-  MasterRead::collection(collection, "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    RaffleVlist list = makeRaffleVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection(collection, "disp_order", makeRaffleVlist, std::move(callback));
 }
 
 void RaffleData::selectRaffle(std::function<void(RaffleVlist)> callback) { select("raffle", std::move(callback)); }

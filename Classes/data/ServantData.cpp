@@ -30,10 +30,7 @@ ItemDefine::ItemInfo makeTapReward(const rapidjson::Value& object) {
 }  // namespace
 
 void ServantData::selectServantHouse(std::function<void(ServantHouseMap)> callback) {
-  MasterRead::collection("servant_house", "", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    ServantHouseMap map = makeServantHouseMap(answer);
-    if (callback) callback(std::move(map));
-  });
+  MasterRead::collection("servant_house", "", makeServantHouseMap, std::move(callback));
 }
 
 ServantData::ServantHouseMap ServantData::makeServantHouseMap(const rapidjson::Value& answer) {

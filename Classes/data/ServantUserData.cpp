@@ -100,5 +100,5 @@ void ServantUserData::updateServantMotionUserTapCount(const std::string& id, int
 }
 
 void ServantUserData::updateServantMotionUserNew(const std::string& id, int motion_no, bool is_new) {
-  run(std::string("update servant_motion_user set new = ") + (is_new ? "1" : "0") + whereMotion(id, motion_no));
+  run(std::string("update servant_motion_user set new = ") + SqlText::flag(is_new) + whereMotion(id, motion_no));
 }

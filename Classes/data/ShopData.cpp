@@ -5,17 +5,11 @@
 #include "data/MasterRead.h"
 
 void ShopData::selectShop(std::function<void(ShopVlist)> callback) {
-  MasterRead::collection("shop", "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    ShopVlist list = makeShopVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("shop", "disp_order", makeShopVlist, std::move(callback));
 }
 
 void ShopData::selectShopStore(std::function<void(ShopStoreVlist)> callback) {
-  MasterRead::collection("shop_store", "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    ShopStoreVlist list = makeShopStoreVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("shop_store", "disp_order", makeShopStoreVlist, std::move(callback));
 }
 
 ShopData::ShopVlist ShopData::makeShopVlist(const rapidjson::Value& answer) {

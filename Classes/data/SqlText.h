@@ -15,4 +15,20 @@ class SqlText {
   // The local time as the stored 32-bit count of seconds since the epoch, in decimal.
   static std::string seconds(const std::tm& time);
   static std::int32_t toSeconds(const std::tm& time);
+  // A flag as it is stored: 1 or 0.
+  static const char* flag(bool value) { return value ? "1" : "0"; }
+
+  // "insert into <tableAndColumns> values (..),(..);" with tuple(row) in each pair of brackets, rows in list
+  // order; empty when there is no row.
+  template <class Row, class Tuple>
+  static std::string multiRowInsert(const char* tableAndColumns, const std::vector<Row>& list, Tuple tuple) {
+    if (list.empty()) return std::string();
+    std::string sql = std::string("insert into ") + tableAndColumns + " values ";
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) sql += ',';
+      sql += '(' + tuple(list[i]) + ')';
+    }
+    sql += ';';
+    return sql;
+  }
 };

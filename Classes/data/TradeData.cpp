@@ -5,17 +5,11 @@
 #include "data/MasterRead.h"
 
 void TradeData::selectTrade(std::function<void(TradeVlist)> callback) {
-  MasterRead::collection("trade", "", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    TradeVlist list = makeTradeVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection("trade", "", makeTradeVlist, std::move(callback));
 }
 
 void TradeData::selectTradeItem(const std::string& collection, std::function<void(TradeItemVlist)> callback) {
-  MasterRead::collection(collection, "disp_order", [callback = std::move(callback)](const rapidjson::Value& answer) {
-    TradeItemVlist list = makeTradeItemVlist(answer);
-    if (callback) callback(std::move(list));
-  });
+  MasterRead::collection(collection, "disp_order", makeTradeItemVlist, std::move(callback));
 }
 
 TradeData::TradeVlist TradeData::makeTradeVlist(const rapidjson::Value& answer) {

@@ -9,8 +9,6 @@ namespace {
 // The index on (trade_id, trade_item_id) would otherwise give the rows in id order.
 constexpr const char* kInRowOrder = " order by rowid;";
 
-const char* flag(bool value) { return value ? "1" : "0"; }
-
 std::vector<TradeItemUser> selectRows(const std::string& sql) {
   return SqlRow::selectAll<TradeItemUser>(sql, [](sqlite3_stmt* stmt) {
     return TradeItemUser{SqlRow::text(stmt, 0), SqlRow::text(stmt, 1), SqlRow::boolean(stmt, 2),
@@ -18,8 +16,10 @@ std::vector<TradeItemUser> selectRows(const std::string& sql) {
   });
 }
 
+constexpr const char* kTableAndColumns = "trade_item_user (trade_id, trade_item_id, is_open, is_receive)";
+
 std::string tuple(const std::string& trade_id, const std::string& trade_item_id, bool open) {
-  return "(" + SqlText::quote(trade_id) + ", " + SqlText::quote(trade_item_id) + ", " + flag(open) + ", 0)";
+  return SqlText::quote(trade_id) + ", " + SqlText::quote(trade_item_id) + ", " + SqlText::flag(open) + ", 0";
 }
 
 }  // namespace
@@ -39,26 +39,20 @@ std::vector<TradeItemUser> TradeUserData::selectTradeItemUserOpen(const std::str
 }
 
 void TradeUserData::insertTradeItemUser(const std::string& trade_id, const std::string& trade_item_id, bool open) {
-  SqliteManager::getInstance()->insertOrUpdate(
-      "insert into trade_item_user (trade_id, trade_item_id, is_open, is_receive) values " +
-      tuple(trade_id, trade_item_id, open) + ";");
+  insertTradeItemUserList(trade_id, {trade_item_id}, open);
 }
 
 void TradeUserData::insertTradeItemUserList(const std::string& trade_id,
                                             const std::vector<std::string>& trade_item_ids, bool open) {
-  if (trade_item_ids.empty()) return;
-  std::string sql = "insert into trade_item_user (trade_id, trade_item_id, is_open, is_receive) values ";
-  for (size_t i = 0; i < trade_item_ids.size(); ++i) {
-    if (i > 0) sql += ',';
-    sql += tuple(trade_id, trade_item_ids[i], open);
-  }
-  sql += ';';
-  SqliteManager::getInstance()->insertOrUpdate(sql);
+  std::string sql = SqlText::multiRowInsert(kTableAndColumns, trade_item_ids, [&](const std::string& trade_item_id) {
+    return tuple(trade_id, trade_item_id, open);
+  });
+  if (!sql.empty()) SqliteManager::getInstance()->insertOrUpdate(sql);
 }
 
 void TradeUserData::updateTradeItemUserReceive(const std::string& trade_id, const std::string& trade_item_id,
                                                bool received) {
-  SqliteManager::getInstance()->insertOrUpdate(std::string("update trade_item_user set is_receive = ") +
-                                               flag(received) + " where trade_id = " + SqlText::quote(trade_id) +
-                                               " and trade_item_id = " + SqlText::quote(trade_item_id) + ";");
+  SqliteManager::getInstance()->insertOrUpdate(
+      std::string("update trade_item_user set is_receive = ") + SqlText::flag(received) +
+      " where trade_id = " + SqlText::quote(trade_id) + " and trade_item_id = " + SqlText::quote(trade_item_id) + ";");
 }

@@ -46,11 +46,10 @@ struct FavoriteLimit {
 };
 constexpr FavoriteLimit kFavoriteLimits[] = {{10, 2}, {25, 3}, {40, 4}, {55, 5}, {70, 6}};
 
+// The types counted in item_user: COIN to GOCHAN_HEART but golden items; food and every type after it are
+// kept in tables of their own.
 bool isPlainType(ItemDefine::eITEM_TYPE type) {
-  return type >= ItemDefine::COIN && type <= ItemDefine::BADGE && type != ItemDefine::GOLDEN &&
-         type != ItemDefine::FOOD && type != ItemDefine::GOODS && type != ItemDefine::SERVANT &&
-         type != ItemDefine::SERVANT_MOTION && type != ItemDefine::SPECIAL_MOTION && type != ItemDefine::ALBUM &&
-         type != ItemDefine::BADGE;
+  return type >= ItemDefine::COIN && type <= ItemDefine::GOCHAN_HEART && type != ItemDefine::GOLDEN;
 }
 
 bool isUncountable(ItemDefine::eITEM_TYPE type) {

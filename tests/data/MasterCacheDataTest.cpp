@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "data/MasterCacheData.h"
-#include "data/SqlRow.h"
-#include "data/SqliteManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
@@ -16,13 +14,7 @@ using testsupport::TempDatabase;
 const std::string kByOrder = R"({"whereList":[],"orderList":[{"key":"disp_order","orderType":0}],"limit":-1})";
 const std::string kByOther = R"({"whereList":[],"orderList":[{"key":"id","orderType":0}],"limit":-1})";
 
-long long rows() {
-  long long count = -1;
-  SqliteManager::getInstance()->select("select count(*) from master_cache;", [&](sqlite3_stmt* stmt) {
-    if (SqlRow::next(stmt)) count = SqlRow::integer64(stmt, 0);
-  });
-  return count;
-}
+long long rows() { return testsupport::queryInt("select count(*) from master_cache;"); }
 
 class MasterCacheDataTest : public ::testing::Test {
  protected:

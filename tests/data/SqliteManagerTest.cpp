@@ -21,20 +21,12 @@
 
 namespace {
 
+using testsupport::queryInt;
 using testsupport::TempDatabase;
 
 SqliteManager* db() { return SqliteManager::getInstance(); }
 
-// The first column of the first row, or -1 when there is none.
-long long scalar(const std::string& sql) {
-  long long value = -1;
-  db()->select(sql, [&](sqlite3_stmt* stmt) {
-    if (SqlRow::next(stmt)) value = SqlRow::integer64(stmt, 0);
-  });
-  return value;
-}
-
-long long rowCount() { return scalar("select count(*) from t;"); }
+long long rowCount() { return queryInt("select count(*) from t;"); }
 
 // Runs f on a fresh thread and waits for it (the manager keeps connections per thread).
 template <class F>
@@ -135,7 +127,7 @@ TEST_F(SqliteManagerTest, StatementErrorsAreIgnored) {
   EXPECT_EQ(calls, 0);
   EXPECT_NO_THROW(db()->insertOrUpdate("insert into t values ('a', 2);"));  // primary key taken
   EXPECT_NO_THROW(db()->create("not sql at all"));
-  EXPECT_EQ(scalar("select v from t where id = 'a';"), 1);
+  EXPECT_EQ(queryInt("select v from t where id = 'a';"), 1);
   EXPECT_FALSE(db()->isExistsDb());
 }
 
@@ -268,8 +260,8 @@ TEST_F(SqliteManagerTest, SecondBeginRollsBackTheHeldConnectionWithALoudLine) {
   db()->insertOrUpdate("insert into t values ('kept', 2);");
   db()->commitTransactionWithClose();
 
-  EXPECT_EQ(scalar("select count(*) from t where id = 'dropped';"), 0);
-  EXPECT_EQ(scalar("select count(*) from t where id = 'kept';"), 1);
+  EXPECT_EQ(queryInt("select count(*) from t where id = 'dropped';"), 0);
+  EXPECT_EQ(queryInt("select count(*) from t where id = 'kept';"), 1);
   bool loud = false;
   for (const Log::Line& line : log.lines()) loud = loud || line.level == Log::Level::Error;
   EXPECT_TRUE(loud);
