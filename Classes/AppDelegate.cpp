@@ -78,9 +78,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director->setAnimationInterval(kAnimationInterval);
 
-  view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
-  director->setContentScaleFactor(
-      contentScaleFor(view->getFrameSize(), engine::Size(kDesignWidth, kDesignHeight)));
+  const engine::Size design(BaseScene::kDesignWidth, BaseScene::kDesignHeight);
+  view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::NO_BORDER);
+  director->setContentScaleFactor(contentScaleFor(view->getFrameSize(), design));
 
   // The order matters: later managers use the earlier ones (the app-open ad node needs the masks, the
   // bridge must be registered before the second activity can answer).

@@ -11,8 +11,6 @@
 
 class AppDelegate : public engine::Application {
  public:
-  static constexpr float kDesignWidth = 750;
-  static constexpr float kDesignHeight = 1334;
   static constexpr double kAnimationInterval = 1.0 / 60;
   static constexpr const char* kViewName = "Wumbleton";
 

@@ -46,27 +46,6 @@ namespace launchtest {
 
 constexpr auto kWait = std::chrono::seconds(20);
 
-// Keeps every line of the game's log.
-class LaunchTest::Sink : public Log::Sink {
- public:
-  void write(const Log::Line& line) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    lines_.push_back(line.text);
-  }
-  std::vector<std::string> lines() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return lines_;
-  }
-  void clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    lines_.clear();
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
-
 // The ad polling thread's wait: held until the test ends, so the thread posts nothing meanwhile.
 class LaunchTest::HeldSleep {
  public:
@@ -88,8 +67,6 @@ class LaunchTest::HeldSleep {
 
 void LaunchTest::SetUp() {
   EngineTest::SetUp();
-  sink_ = std::make_shared<Sink>();
-  Singleton<Log>::getInstance()->setSink(sink_);
   adSleep_ = std::make_shared<HeldSleep>();
   AdvertiseManager::getInstance().reset();
   AdvertiseManager::getInstance().setSleep([sleep = adSleep_](std::chrono::milliseconds) { sleep->sleep(); });
@@ -107,7 +84,6 @@ void LaunchTest::TearDown() {
   startProcess();
   engine::SoundSystem::shutdown();
   host::JavaHost::getInstance().reset();
-  Singleton<Log>::getInstance()->setSink(nullptr);
 }
 
 void LaunchTest::startProcess() {
@@ -223,13 +199,14 @@ std::vector<std::string> LaunchTest::cloudReads() {
 
 std::vector<std::string> LaunchTest::logLines(const std::string& prefix) const {
   std::vector<std::string> found;
-  for (const std::string& line : sink_->lines()) {
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  const std::vector<Log::Line> lines = log_.lines();
+  for (size_t i = logStart_; i < lines.size(); ++i) {
+    if (lines[i].text.rfind(prefix, 0) == 0) found.push_back(lines[i].text);
   }
   return found;
 }
 
-void LaunchTest::clearLog() { sink_->clear(); }
+void LaunchTest::clearLog() { logStart_ = log_.count(); }
 
 }  // namespace launchtest
 

@@ -16,6 +16,7 @@
 #include "AppDelegate.h"
 #include "support/EngineTest.h"
 #include "support/FixedTimeZone.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDatabase.h"
 #include "support/TempSettings.h"
@@ -83,13 +84,13 @@ class LaunchTest : public testsupport::EngineTest {
   ManualClock clock_{kNow};
 
  private:
-  class Sink;
   class HeldSleep;
 
+  LogCapture log_;
+  size_t logStart_ = 0;  // lines before it were cleared
   FixedTimeZone zone_;
   testsupport::TempDatabase database_{false};
   testsupport::TempSettings settings_;
-  std::shared_ptr<Sink> sink_;
   std::shared_ptr<HeldSleep> adSleep_;
   std::unique_ptr<AppDelegate> app_;
 };

@@ -47,8 +47,6 @@ struct BuildThreads {
   }
 };
 
-void restartTitle() { SceneUtil::replaceScene(SceneTitle::createScene(), engine::Color3B::BLACK); }
-
 }  // namespace
 
 engine::Scene* SceneTitle::createScene() { return wrapInScene(SceneTitle::create()); }
@@ -207,7 +205,7 @@ void SceneTitle::onStartData(const MasterCacheManager::MasterStartData& data) {
   gainStep("start record");
   if (data.status == kStatusStoreUpdate) {
     showInitErrorRetry(kStoreUpdateText, [] {
-      restartTitle();
+      SceneUtil::replaceToTitle();
       LinkManager::getInstance().openLink(LinkManager::THIS_APP);
     });
     return;
@@ -233,7 +231,7 @@ void SceneTitle::showInitErrorRetry(const std::string& text, const std::function
         if (retry) {
           retry();
         } else {
-          restartTitle();
+          SceneUtil::replaceToTitle();
         }
       },
       true);

@@ -18,6 +18,7 @@
 #include "platform/MsgManager.h"
 #include "platform/PushNotificationManager.h"
 #include "platform/UserDefaultManager.h"
+#include "scene/house/TutorialConductor.h"
 #include "scene/title/AppDataMaker.h"
 
 namespace title {
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kBadgeCount = 999;
 constexpr int kMotionTaps = 1000;
-constexpr int kTutorialCount = 18;
 constexpr int kFavoriteMax = 6;
 
 MasterCacheManager& master() { return *MasterCacheManager::getInstance(); }
@@ -203,7 +203,7 @@ void TitleDebug::compData(const std::function<void()>& done) {
 
 void TitleDebug::compTutorial() {
   UserDefaultManager& settings = UserDefaultManager::getInstance();
-  for (int n = 0; n < kTutorialCount; ++n) {
+  for (int n = 0; n < TutorialConductor::kTypeCount; ++n) {
     settings.setBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(n), true);
   }
   settings.setBool(UserDefaultManager::SERVANT_ENABLED, true);
