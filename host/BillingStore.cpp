@@ -1,7 +1,6 @@
 #include "host/BillingStore.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -12,19 +11,12 @@
 #include "host/JavaString.h"
 #include "host/JavaThread.h"
 #include "platform/JniCallbacks.h"
+#include "util/StringUtil.h"
 
 namespace host {
 namespace {
 
 jclass mainActivity() { return engine::jni::classRef(kMainActivity); }
-
-std::vector<std::string> split(const std::string& joined) {
-  std::vector<std::string> ids;
-  std::stringstream in(joined);
-  std::string id;
-  while (std::getline(in, id, ',')) ids.push_back(id);
-  return ids;
-}
 
 }  // namespace
 
@@ -129,7 +121,7 @@ void BillingStore::details(const std::string& joinedIds) {
   if (now.silent) return;
   std::string answer = GARBAGE_DETAILS;
   if (!now.detailsGarbage) {
-    const std::vector<std::string> asked = split(joinedIds);
+    const std::vector<std::string> asked = StringUtil::split(joinedIds, ',');
     std::vector<BillingInfo> listed;
     for (const BillingInfo& product : now.products) {
       if (std::find(asked.begin(), asked.end(), product.productId) != asked.end()) listed.push_back(product);

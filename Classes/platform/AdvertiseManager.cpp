@@ -49,9 +49,9 @@ void AdvertiseManager::initialize() {
   listen();
   if (_thread.joinable()) return;
   // Whole milliseconds, rounded down: 16 at 60 frames per second.
-  _intervalMs = static_cast<int>(engine::Director::getInstance()->getAnimationInterval() * 1000.0);
+  const int intervalMs = static_cast<int>(engine::Director::getInstance()->getAnimationInterval() * 1000.0);
   _stop = false;
-  _thread = std::thread(&AdvertiseManager::poll, this, _intervalMs, _sleep);
+  _thread = std::thread(&AdvertiseManager::poll, this, intervalMs, _sleep);
 }
 
 void AdvertiseManager::showBanner() { _banner->show(); }

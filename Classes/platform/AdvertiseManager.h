@@ -91,8 +91,6 @@ class AdvertiseManager {
 
   RewardedVideoView* getRewardedVideoView(int slot) const;
   bool isPolling() const { return _thread.joinable(); }
-  // The polling interval in milliseconds, fixed when the thread starts.
-  int getPollingIntervalMs() const { return _intervalMs; }
 
   // Tests: the thread's wait (the default sleeps); takes effect at the next start.
   void setSleep(Sleep sleep);
@@ -129,7 +127,6 @@ class AdvertiseManager {
   engine::EventListenerCustom* _noOkListener = nullptr;
 
   Sleep _sleep;
-  int _intervalMs = 0;
   std::atomic<bool> _stop{false};
   std::thread _thread;
 };

@@ -4,12 +4,11 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/jni/JniHelper.h"
+#include "platform/JniClassName.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
 namespace {
-
-constexpr const char* kAudioActivity = "jp/co/lumtrax/ferrin/ZorrelMainActivity";
 
 constexpr const char* kBgmPaths[AudioManager::kBgmCount] = {
     "audio/bgm/bgm_title.cks",
@@ -69,7 +68,7 @@ void AudioManager::releaseSounds() {
 
 void AudioManager::initialize(std::function<void()> onReady) {
   _onReady = std::move(onReady);
-  engine::JniHelper::callStaticVoidMethod(kAudioActivity, "initAudio", "()V");
+  engine::JniHelper::callStaticVoidMethod(JniClassName::SECOND_ACTIVITY, "initAudio", "()V");
 }
 
 void AudioManager::initializeCommon() {

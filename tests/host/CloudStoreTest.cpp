@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <rapidjson/document.h>
 
 #include "engine/base/MainThreadQueue.h"
+#include "engine/files/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 #include "host/ActivityMethods.h"
 #include "host/CloudStore.h"
@@ -24,12 +23,7 @@ using host::CloudStore;
 
 const char* const kByDispOrder = R"({"whereList":[],"orderList":[{"key":"disp_order","orderType":0}],"limit":-1})";
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fileText(const std::string& path) { return engine::FileUtils::getInstance().getStringFromFile(path); }
 
 TEST(CloudStore, DocumentReadsAnswerTheFileUnchanged) {
   const std::string folder = CloudStore::defaultFolder();

@@ -23,8 +23,7 @@
 #include "platform/JniCallbacks.h"
 #include "platform/MsgManager.h"
 #include "support/LogCapture.h"
-#include "support/TempDatabase.h"
-#include "support/TempFolder.h"
+#include "support/MasterDataTest.h"
 
 namespace {
 
@@ -97,37 +96,19 @@ TEST(FirestoreQueryJson, IsExactAndCompact) {
   }
 }
 
-class FirestoreManagerTest : public ::testing::Test {
+class FirestoreManagerTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
-    JavaHost::getInstance().reset();
-    JavaThread::getInstance().setMode(JavaThread::Mode::WORKER);
-    CloudStore::getInstance().reset();
-    CloudStore::getInstance().install(JavaHost::getInstance());
-    engine::MainThreadQueue::getInstance().clear();
-    cloud().reset();
+    MasterDataTest::SetUp();
     // A small data set, out of order in the file.
-    cloudFolder_.write("album.json", R"([{"id":"2","disp_order":2},{"id":"3","disp_order":3},)"
-                                     R"({"id":"1","disp_order":1}])");
-    cloudFolder_.write("badge.json", R"([{"id":"b","disp_order":1,"type":"it's"}])");
-    cloudFolder_.write("msg/msg.json", R"({"hello":"Hello %s","two":"a\\nb"})");
-    CloudStore::getInstance().setFolder(cloudFolder_.path());
-  }
-  void TearDown() override {
-    EXPECT_TRUE(JavaThread::getInstance().waitUntilIdle());
-    engine::MainThreadQueue::getInstance().clear();
-    cloud().reset();
-    CloudStore::getInstance().reset();
-    JavaHost::getInstance().reset();
+    cloudFolder().write("album.json", R"([{"id":"2","disp_order":2},{"id":"3","disp_order":3},)"
+                                      R"({"id":"1","disp_order":1}])");
+    cloudFolder().write("badge.json", R"([{"id":"b","disp_order":1,"type":"it's"}])");
+    cloudFolder().write("msg/msg.json", R"({"hello":"Hello %s","two":"a\\nb"})");
+    serveOwnFolder();
   }
 
   static FirestoreManager& cloud() { return FirestoreManager::getInstance(); }
-
-  // Lets the Java thread answer, then runs what it posted, as the next frame would.
-  static void deliver() {
-    ASSERT_TRUE(JavaThread::getInstance().waitUntilIdle());
-    engine::MainThreadQueue::getInstance().drain();
-  }
 
   static std::vector<std::string> callArgs(const char* method) {
     std::vector<std::string> out;
@@ -143,9 +124,6 @@ class FirestoreManagerTest : public ::testing::Test {
   static std::string sortedAlbum() {
     return R"([{"id":"1","disp_order":1},{"id":"2","disp_order":2},{"id":"3","disp_order":3}])";
   }
-
-  testsupport::TempDatabase database_;
-  testsupport::TempFolder cloudFolder_;
 };
 
 TEST_F(FirestoreManagerTest, ReadByDispOrderAsksJavaWithTheQueryJsonAndCachesTheAnswerUnderIt) {

@@ -1,20 +1,16 @@
 #pragma once
-// Fixture for managers that talk to the simulated Java activities: a clean engine, every activity method
-// registered with its simulated answer (ad networks, "Ad02" through the second activity), the answers on
-// the Java worker thread, and the second activity's answers reaching a fresh flag record.
+// Fixture for managers that talk to the simulated Java activities: a clean engine and the activities of
+// testsupport::SimulatedActivities.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/ActivityMethods.h"
 #include "host/AdNetwork.h"
 #include "host/JavaHost.h"
 #include "host/JavaThread.h"
-#include "host/VrelCommands.h"
-#include "platform/JniCallbacks.h"
-#include "platform/Vrelmanager.h"
 #include "support/EngineTest.h"
+#include "support/SimulatedActivities.h"
 
 namespace platformtest {
 
@@ -22,22 +18,10 @@ class HostedTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    host::JavaThread::getInstance().setMode(host::JavaThread::Mode::WORKER);
-    host::JavaHost& java = javaHost();
-    java.reset();
-    host::registerActivityMethods(java);
-    host::VrelCommands::getInstance().reset();
-    host::VrelCommands::getInstance().install(java);
-    host::AdNetwork::getInstance().reset();
-    host::AdNetwork::getInstance().install(java);
-    initVrelmanager(&vrel_);
+    activities_.start();
   }
   void TearDown() override {
-    EXPECT_TRUE(host::JavaThread::getInstance().waitUntilIdle());
-    initVrelmanager(nullptr);
-    host::VrelCommands::getInstance().reset();
-    host::AdNetwork::getInstance().reset();
-    javaHost().reset();
+    activities_.stop();
     EngineTest::TearDown();
   }
 
@@ -62,7 +46,7 @@ class HostedTest : public testsupport::EngineTest {
   }
 
  private:
-  Vrelmanager vrel_;
+  testsupport::SimulatedActivities activities_;
 };
 
 }  // namespace platformtest

@@ -59,7 +59,7 @@ std::string qualifiedName(const std::string& name) {
 // Game time follows the frames, from the real time at start.
 class FrameClock {
  public:
-  FrameClock() : startMs_(static_cast<long long>(std::time(nullptr)) * 1000) { GameClock::setManualMillis(startMs_); }
+  FrameClock() { GameClock::setManualMillis(static_cast<long long>(std::time(nullptr)) * 1000); }
   ~FrameClock() { GameClock::useRealTime(); }
   void toFrame(long frame) {
     const long long target = frame * 1000LL / kFramesPerSecond;
@@ -68,7 +68,6 @@ class FrameClock {
   }
 
  private:
-  long long startMs_;
   long long doneMs_ = 0;
 };
 
