@@ -5,6 +5,7 @@
 #include "data/SqlRow.h"
 #include "data/SqliteManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "util/StringUtil.h"
 
 namespace testsupport {
@@ -21,6 +22,10 @@ TempDatabase::~TempDatabase() {
   EXPECT_FALSE(db->isExistsDb()) << "the test left a connection open";
   db->rollbackTransactionWithClose();
   engine::FileUtils::getInstance().setWritablePath(previous_);
+  // A settings store loaded from this folder would keep writing into it once it is gone.
+  if (StringUtil::startsWith(engine::UserDefault::getInstance().getFilePath(), folder_.path())) {
+    engine::UserDefault::reopen();
+  }
 }
 
 std::string TempDatabase::dbPath() const { return SqliteManager::getInstance()->getDbPath(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Gives a test a settings store of its own: the store of the current writable folder (a fresh temporary one,
-// as TempDatabase sets) is loaded anew on construction, and again on destruction, once the folder is back.
-// Make it after the TempDatabase and let it go first.
+// as TempDatabase sets) is loaded anew on construction. Make it after the TempDatabase; the TempDatabase
+// loads the store of the previous folder again when it goes.
 #include "engine/files/UserDefault.h"
 
 namespace testsupport {
@@ -9,7 +9,6 @@ namespace testsupport {
 class TempSettings {
  public:
   TempSettings() { engine::UserDefault::reopen(); }
-  ~TempSettings() { engine::UserDefault::reopen(); }
   TempSettings(const TempSettings&) = delete;
   TempSettings& operator=(const TempSettings&) = delete;
 };
