@@ -38,16 +38,6 @@ Node::~Node() {
   bumpGraphVersion();
 }
 
-Node* Node::create() {
-  auto* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
 bool Node::init() { return true; }
 
 // --- Geometry ---------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Macros.h"
 #include "engine/base/Ref.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
@@ -26,7 +27,7 @@ class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
-  static Node* create();
+  ENGINE_CREATE_FUNC(Node)
 
   virtual bool init();
 

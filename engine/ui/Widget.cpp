@@ -17,13 +17,6 @@ Widget::~Widget() {
   }
 }
 
-Widget* Widget::create() {
-  auto* widget = new Widget();
-  widget->init();
-  widget->autorelease();
-  return widget;
-}
-
 bool Widget::init() { return Node::init(); }
 
 void Widget::setTouchEnabled(bool enabled) {

@@ -21,7 +21,7 @@ class Widget : public Node {
   using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
   using ClickCallback = std::function<void(Ref* sender)>;
 
-  static Widget* create();
+  ENGINE_CREATE_FUNC(Widget)
   bool init() override;
 
   virtual void setTouchEnabled(bool enabled);
