@@ -95,6 +95,13 @@ void Node::setRotation(float degrees) {
 
 void Node::setVisible(bool visible) { visible_ = visible; }
 
+bool Node::isVisibleOnScreen() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
+}
+
 void Node::setOpacity(GLubyte opacity) {
   realOpacity_ = opacity;
   const GLubyte parentOpacity =

@@ -70,6 +70,8 @@ class Node : public Ref {
   // --- Appearance -----------------------------------------------------------------------------------
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
+  // This node and all its ancestors are visible.
+  bool isVisibleOnScreen() const;
 
   // The node's own opacity; the displayed one is multiplied by a cascading parent's displayed opacity.
   virtual void setOpacity(GLubyte opacity);

@@ -44,13 +44,6 @@ void Widget::setSwallowTouches(bool swallow) {
   if (listener_) listener_->setSwallowTouches(swallow);
 }
 
-bool Widget::isVisibleOnScreen() const {
-  for (const Node* node = this; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 bool Widget::hitTest(const Vec2& worldPoint) const {
   const Vec2 local = convertToNodeSpace(worldPoint);
   return Rect(Vec2::ZERO, getContentSize()).containsPoint(local);

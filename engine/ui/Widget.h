@@ -40,8 +40,6 @@ class Widget : public Node {
 
   // Whether a point in world space lies in the content rectangle.
   virtual bool hitTest(const Vec2& worldPoint) const;
-  // The widget and all its ancestors are visible.
-  bool isVisibleOnScreen() const;
 
  protected:
   Widget();
