@@ -8,13 +8,6 @@ namespace engine {
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
-Label* Label::create() {
-  auto* label = new Label();
-  label->init();
-  label->autorelease();
-  return label;
-}
-
 bool Label::init() {
   updateContent();
   return true;

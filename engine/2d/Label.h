@@ -28,7 +28,7 @@ class Label : public Node {
     Rect box;
   };
 
-  static Label* create();
+  ENGINE_CREATE_FUNC(Label)
   static Label* createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
                               const Size& dimensions = Size::ZERO,
                               TextHAlignment hAlignment = TextHAlignment::LEFT,

@@ -9,16 +9,6 @@ Layer::Layer() {
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
-Layer* Layer::create() {
-  auto* layer = new Layer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
-
 bool Layer::init() {
   if (!Node::init()) return false;
   setContentSize(Director::getInstance()->getWinSize());

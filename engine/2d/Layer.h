@@ -7,7 +7,7 @@ namespace engine {
 
 class Layer : public Node {
  public:
-  static Layer* create();
+  ENGINE_CREATE_FUNC(Layer)
   bool init() override;
 
  protected:

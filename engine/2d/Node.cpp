@@ -38,16 +38,6 @@ Node::~Node() {
   bumpGraphVersion();
 }
 
-Node* Node::create() {
-  auto* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
 bool Node::init() { return true; }
 
 // --- Geometry ---------------------------------------------------------------------------------------
@@ -104,6 +94,13 @@ void Node::setRotation(float degrees) {
 // --- Appearance -------------------------------------------------------------------------------------
 
 void Node::setVisible(bool visible) { visible_ = visible; }
+
+bool Node::isVisibleOnScreen() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
+}
 
 void Node::setOpacity(GLubyte opacity) {
   realOpacity_ = opacity;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Macros.h"
 #include "engine/base/Ref.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
@@ -26,7 +27,7 @@ class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
-  static Node* create();
+  ENGINE_CREATE_FUNC(Node)
 
   virtual bool init();
 
@@ -69,6 +70,8 @@ class Node : public Ref {
   // --- Appearance -----------------------------------------------------------------------------------
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
+  // This node and all its ancestors are visible.
+  bool isVisibleOnScreen() const;
 
   // The node's own opacity; the displayed one is multiplied by a cascading parent's displayed opacity.
   virtual void setOpacity(GLubyte opacity);

@@ -10,12 +10,7 @@ namespace engine {
 
 Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
-Scale9Sprite* Scale9Sprite::create() {
-  auto* sprite = new Scale9Sprite();
-  sprite->init();
-  sprite->autorelease();
-  return sprite;
-}
+Scale9Sprite::~Scale9Sprite() = default;
 
 Scale9Sprite* Scale9Sprite::create(const std::string& path) { return create(path, Rect::ZERO); }
 

@@ -17,7 +17,7 @@ class Texture2D;
 class Scale9Sprite : public Node {
  public:
   // Without a picture: draws nothing until given one.
-  static Scale9Sprite* create();
+  ENGINE_CREATE_FUNC(Scale9Sprite)
   // Null when the picture is missing.
   static Scale9Sprite* create(const std::string& path);
   static Scale9Sprite* create(const std::string& path, const Rect& capInsets);
@@ -45,6 +45,7 @@ class Scale9Sprite : public Node {
 
  protected:
   Scale9Sprite();
+  ~Scale9Sprite() override;
 
  private:
   RefPtr<Texture2D> texture_;

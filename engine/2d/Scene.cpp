@@ -9,16 +9,6 @@ Scene::Scene() {
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
-Scene* Scene::create() {
-  auto* scene = new Scene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
-
 bool Scene::init() {
   setContentSize(Director::getInstance()->getWinSize());
   return true;

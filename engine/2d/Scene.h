@@ -6,7 +6,7 @@ namespace engine {
 
 class Scene : public Node {
  public:
-  static Scene* create();
+  ENGINE_CREATE_FUNC(Scene)
   bool init() override;
 
  protected:

@@ -12,16 +12,6 @@ Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 Sprite::~Sprite() = default;
 
-Sprite* Sprite::create() {
-  auto* sprite = new Sprite();
-  if (!sprite->init()) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-
 Sprite* Sprite::create(const std::string& path) {
   auto* sprite = new Sprite();
   if (!sprite->initWithFile(path)) {

@@ -16,7 +16,7 @@ class Texture2D;
 
 class Sprite : public Node {
  public:
-  static Sprite* create();
+  ENGINE_CREATE_FUNC(Sprite)
   // Null when the picture is missing (see TextureCache).
   static Sprite* create(const std::string& path);
   static Sprite* create(const std::string& path, const Rect& rect);

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// Tinted, grey and mirrored variants kept per texture beyond the plain one; the first made is dropped first.
+// Tinted, grey and mirrored variants kept per texture beyond the plain one; beyond that the one of the lowest
+// key (see variantKey) is dropped.
 constexpr size_t kMaxVariants = 8;
 
 uint32_t variantKey(const Color3B& tint, bool grey, bool flipX, bool flipY) {

@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-void exitAndRelease(Scene* scene, bool wasEntered) {
+// `announce`: the scene is told that it will exit first (the outgoing scene was told at the start).
+void exitAndRelease(Scene* scene, bool announce) {
   if (!scene) return;
-  if (wasEntered && scene->isRunning()) {
-    scene->onExitTransitionDidStart();
+  if (scene->isRunning()) {
+    if (announce) scene->onExitTransitionDidStart();
     scene->onExit();
   }
   scene->cleanup();
@@ -75,11 +76,7 @@ void TransitionScene::abort() {
   Scene* out = outScene_;
   Scene* in = inScene_;
   outScene_ = inScene_ = nullptr;
-  if (out) {
-    if (out->isRunning()) out->onExit();
-    out->cleanup();
-    out->release();
-  }
+  exitAndRelease(out, false);
   exitAndRelease(in, true);
   if (isRunning()) {
     onExitTransitionDidStart();

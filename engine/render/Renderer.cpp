@@ -40,6 +40,16 @@ void pathPoints(cairo_t* cr, const std::vector<Vec2>& points, bool closed) {
   if (closed) cairo_close_path(cr);
 }
 
+// A premultiplied ARGB32 frame pixel with straight alpha.
+Color4B straightColor(uint32_t p) {
+  const unsigned a = p >> 24;
+  if (a == 255) {
+    return Color4B(static_cast<GLubyte>(p >> 16), static_cast<GLubyte>(p >> 8), static_cast<GLubyte>(p), 255);
+  }
+  auto un = [a](unsigned v) { return static_cast<GLubyte>(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a)); };
+  return Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<GLubyte>(a));
+}
+
 // Line widths are given in the node's space; cairo strokes in user space, which is the node's space here.
 void strokeInNodeSpace(cairo_t* cr, float width) {
   cairo_set_line_width(cr, width);
@@ -157,10 +167,7 @@ Color4B Renderer::getPixel(int x, int y) const {
   cairo_surface_t* frame = impl_->frame();
   const unsigned char* data = cairo_image_surface_get_data(frame);
   const int stride = cairo_image_surface_get_stride(frame);
-  const uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
-  const unsigned a = p >> 24;
-  auto un = [a](unsigned v) { return static_cast<GLubyte>(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a)); };
-  return Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<GLubyte>(a));
+  return straightColor(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
 }
 
 Image* Renderer::newImage() const {
@@ -172,20 +179,11 @@ Image* Renderer::newImage() const {
   for (int y = 0; y < impl_->height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < impl_->width; ++x, out += 4) {
-      const uint32_t p = row[x];
-      const unsigned a = p >> 24;
-      if (a == 255) {
-        out[0] = static_cast<unsigned char>(p >> 16);
-        out[1] = static_cast<unsigned char>(p >> 8);
-        out[2] = static_cast<unsigned char>(p);
-      } else if (a == 0) {
-        out[0] = out[1] = out[2] = 0;
-      } else {
-        out[0] = static_cast<unsigned char>(std::min(255u, (((p >> 16) & 0xFF) * 255 + a / 2) / a));
-        out[1] = static_cast<unsigned char>(std::min(255u, (((p >> 8) & 0xFF) * 255 + a / 2) / a));
-        out[2] = static_cast<unsigned char>(std::min(255u, ((p & 0xFF) * 255 + a / 2) / a));
-      }
-      out[3] = static_cast<unsigned char>(a);
+      const Color4B c = straightColor(row[x]);
+      out[0] = c.r;
+      out[1] = c.g;
+      out[2] = c.b;
+      out[3] = c.a;
     }
   }
   Image* image = Image::create();

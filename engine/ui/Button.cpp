@@ -5,13 +5,6 @@
 namespace engine {
 namespace ui {
 
-Button* Button::create() {
-  auto* button = new Button();
-  button->init();
-  button->autorelease();
-  return button;
-}
-
 bool Button::init() {
   if (!Widget::init()) return false;
   setTouchEnabled(true);

@@ -13,7 +13,7 @@ namespace ui {
 
 class Button : public Widget {
  public:
-  static Button* create();
+  ENGINE_CREATE_FUNC(Button)
   bool init() override;
 
   // Makes a system-font label when there is none yet.

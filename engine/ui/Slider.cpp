@@ -11,13 +11,6 @@
 namespace engine {
 namespace ui {
 
-Slider* Slider::create() {
-  auto* slider = new Slider();
-  slider->init();
-  slider->autorelease();
-  return slider;
-}
-
 Slider* Slider::create(const std::string& barPath, const std::string& ballPath) {
   Slider* slider = create();
   slider->loadBarTexture(barPath);

@@ -20,7 +20,7 @@ class Slider : public Widget {
   enum class EventType { ON_PERCENTAGE_CHANGED, ON_SLIDEBALL_DOWN, ON_SLIDEBALL_UP, ON_SLIDEBALL_CANCEL };
   using SliderCallback = std::function<void(Ref* sender, EventType type)>;
 
-  static Slider* create();
+  ENGINE_CREATE_FUNC(Slider)
   static Slider* create(const std::string& barPath, const std::string& ballPath);
   bool init() override;
 

@@ -202,10 +202,7 @@ void TableView::refreshCells() {
 }
 
 bool TableView::onTouchBegan(Touch* touch) {
-  if (!touchEnabled_ || touch_) return false;
-  for (const Node* node = this; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
+  if (!touchEnabled_ || touch_ || !isVisibleOnScreen()) return false;
   if (!Rect(Vec2::ZERO, viewSize_).containsPoint(convertToNodeSpace(touch->getLocation()))) return false;
   touch_ = touch;
   dragged_ = false;

@@ -3,12 +3,5 @@
 namespace engine {
 namespace ui {
 
-TableViewCell* TableViewCell::create() {
-  auto* cell = new TableViewCell();
-  cell->init();
-  cell->autorelease();
-  return cell;
-}
-
 }  // namespace ui
 }  // namespace engine

@@ -11,7 +11,7 @@ class TableViewCell : public Node {
  public:
   static constexpr ssize_t INVALID_INDEX = -1;
 
-  static TableViewCell* create();
+  ENGINE_CREATE_FUNC(TableViewCell)
 
   ssize_t getIdx() const { return idx_; }
   void setIdx(ssize_t idx) { idx_ = idx; }

@@ -17,13 +17,6 @@ Widget::~Widget() {
   }
 }
 
-Widget* Widget::create() {
-  auto* widget = new Widget();
-  widget->init();
-  widget->autorelease();
-  return widget;
-}
-
 bool Widget::init() { return Node::init(); }
 
 void Widget::setTouchEnabled(bool enabled) {
@@ -49,13 +42,6 @@ void Widget::setTouchEnabled(bool enabled) {
 void Widget::setSwallowTouches(bool swallow) {
   swallowTouches_ = swallow;
   if (listener_) listener_->setSwallowTouches(swallow);
-}
-
-bool Widget::isVisibleOnScreen() const {
-  for (const Node* node = this; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {

@@ -21,7 +21,7 @@ class Widget : public Node {
   using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
   using ClickCallback = std::function<void(Ref* sender)>;
 
-  static Widget* create();
+  ENGINE_CREATE_FUNC(Widget)
   bool init() override;
 
   virtual void setTouchEnabled(bool enabled);
@@ -40,8 +40,6 @@ class Widget : public Node {
 
   // Whether a point in world space lies in the content rectangle.
   virtual bool hitTest(const Vec2& worldPoint) const;
-  // The widget and all its ancestors are visible.
-  bool isVisibleOnScreen() const;
 
  protected:
   Widget();
