@@ -3,6 +3,8 @@
 #include <cctype>
 #include <climits>
 
+#include "engine/2d/TextLayout.h"
+
 bool StringUtil::startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -55,24 +57,10 @@ void StringUtil::erase(std::string& text, char character) {
 }
 
 std::string StringUtil::convertUnicodeToUtf8(std::uint32_t cp) {
+  // Four bytes carry 21 bits; anything wider has no encoding.
+  if (cp >= 0x200000) return "?";
   std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x200000) {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out = "?";
-  }
+  engine::text::appendUtf8(out, static_cast<char32_t>(cp));
   return out;
 }
 

@@ -144,7 +144,7 @@ void AnimationNode::update(float dt) {
   const double period = 1.0 / description_.frameRate;
   elapsed_ += dt;
   RefPtr<AnimationNode> keep(this);
-  while (elapsed_ + kTimeEpsilon >= period) {
+  while (timeReached(elapsed_, period)) {
     elapsed_ -= period;
     tick();
   }
