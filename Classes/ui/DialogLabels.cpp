@@ -1,14 +1,13 @@
 #include "ui/DialogLabels.h"
 
 #include "engine/2d/Label.h"
-#include "ui/UiFont.h"
+#include "ui/UiLabel.h"
 
 namespace {
 
 engine::Label* make(const std::string& text, float size, const engine::Color4B& color) {
-  engine::Label* label = engine::Label::createWithTTF(text, UiFont::kMain, size);
+  engine::Label* label = UiLabel::create(text, size, color);
   label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-  label->setTextColor(color);
   return label;
 }
 
