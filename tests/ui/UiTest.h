@@ -98,6 +98,18 @@ class UiTest : public testsupport::EngineTest {
     return n;
   }
 
+  // Until a dialog's pop-in and its tail, or its shrink, are over.
+  static void settle() { step(30); }
+  // A tap on a button of a dialog with a short message, then the click's delay.
+  static void tapDialogButton(float x) {
+    tap(x, 527);
+    step(12);
+  }
+  // The buttons of such a dialog: close (alone), no and yes.
+  static void tapClose() { tapDialogButton(375); }
+  static void tapNo() { tapDialogButton(275); }
+  static void tapYes() { tapDialogButton(475); }
+
   // A back-key press that passes the manager's guard.
   void pressBack() {
     clock_.advanceMs(1000);
