@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/files/FileUtils.h"
 
@@ -36,6 +38,12 @@ class UiScreen : public BaseScene {
  private:
   UiScreen() = default;
 };
+
+// The path of the node's texture; empty for a node that is no sprite or has no texture.
+inline std::string texturePath(const engine::Node* node) {
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+  return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
+}
 
 class UiTest : public testsupport::EngineTest {
  protected:
