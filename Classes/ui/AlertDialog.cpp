@@ -1,7 +1,5 @@
 #include "ui/AlertDialog.h"
 
-#include <algorithm>
-
 #include "engine/2d/Label.h"
 #include "ui/DialogLabels.h"
 #include "ui/DialogUtil.h"
@@ -55,18 +53,6 @@ bool AlertDialog::init() { return Dialog::init(); }
 Dialog::NodeInfo AlertDialog::getContentAreaNode() {
   _msgLabel = DialogLabels::createMsg(_msg);
   _subLabel = DialogLabels::createSub(_subMsg);
-  const engine::Size msgSize = _msgLabel->getContentSize();
-  const engine::Size subSize = _subLabel->getContentSize();
-  float height = msgSize.height;
-  if (!_subMsg.empty()) height += DialogLabels::kSubGap + subSize.height;
-  const engine::Size size(std::max(msgSize.width, subSize.width), height);
-
-  engine::Node* area = engine::Node::create();
-  _msgLabel->setPosition(0, height / 2 - msgSize.height / 2);
-  _subLabel->setPosition(0, subSize.height / 2 - height / 2);
-  area->addChild(_msgLabel);
-  area->addChild(_subLabel);
-
   if (_autoClose) {
     addHideBeforeCallback(
         [this] {
@@ -74,7 +60,7 @@ Dialog::NodeInfo AlertDialog::getContentAreaNode() {
         },
         false);
   }
-  return NodeInfo(area, size, false);
+  return DialogLabels::makeArea(_msgLabel, _subLabel, !_subMsg.empty());
 }
 
 Dialog::NodeInfo AlertDialog::getBtnAreaNode() {

@@ -3,7 +3,7 @@
 #include "engine/2d/Label.h"
 #include "ui/DialogUtil.h"
 #include "ui/ScrollLayer.h"
-#include "ui/UiFont.h"
+#include "ui/UiLabel.h"
 
 AlertScrollDialog* AlertScrollDialog::create() { return create(nullptr); }
 
@@ -51,9 +51,8 @@ Dialog::NodeInfo AlertScrollDialog::getBtnAreaNode() {
 void AlertScrollDialog::hideEnd() { removeFromParent(); }
 
 void AlertScrollDialog::addMsg(const std::string& text) {
-  engine::Label* label = engine::Label::createWithTTF(text, UiFont::kMain, kMsgFontSize);
+  engine::Label* label = UiLabel::create(text, kMsgFontSize);
   label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-  label->setTextColor(engine::Color4B(0, 0, 0, 255));
   addNode(label);
 }
 

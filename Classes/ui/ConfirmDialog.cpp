@@ -1,7 +1,5 @@
 #include "ui/ConfirmDialog.h"
 
-#include <algorithm>
-
 #include "engine/2d/Label.h"
 #include "ui/DialogLabels.h"
 #include "ui/DialogUtil.h"
@@ -39,19 +37,8 @@ bool ConfirmDialog::init() { return Dialog::init(); }
 
 Dialog::NodeInfo ConfirmDialog::getContentAreaNode() {
   _msgLabel = DialogLabels::createMsg(_msg);
-  engine::Label* subLabel = DialogLabels::createSub(_subMsg);
-  const engine::Size msgSize = _msgLabel->getContentSize();
-  const engine::Size subSize = subLabel->getContentSize();
   // Unlike the alert, the gap and the second line count even when the second line is empty.
-  const float height = msgSize.height + DialogLabels::kSubGap + subSize.height;
-  const engine::Size size(std::max(msgSize.width, subSize.width), height);
-
-  engine::Node* area = engine::Node::create();
-  _msgLabel->setPosition(0, height / 2 - msgSize.height / 2);
-  subLabel->setPosition(0, subSize.height / 2 - height / 2);
-  area->addChild(_msgLabel);
-  area->addChild(subLabel);
-  return NodeInfo(area, size, false);
+  return DialogLabels::makeArea(_msgLabel, DialogLabels::createSub(_subMsg), true);
 }
 
 Dialog::NodeInfo ConfirmDialog::getBtnAreaNode() {

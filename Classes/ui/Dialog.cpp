@@ -5,8 +5,6 @@
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/RefPtr.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerTouch.h"
 #include "scene/Util.h"
 #include "ui/DialogUtil.h"
 #include "ui/Mask.h"
@@ -81,12 +79,7 @@ bool Dialog::init() {
   }
 
   // Everything below the dialog is blocked while it is visible; the touch nodes inside come first.
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return NodeUtil::isVisibleOnDisplay(this); };
-  listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-  listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  NodeUtil::swallowTouchesWhileVisible(this);
 
   _mask = Mask::create();
   _mask->setVisible(false);

@@ -12,6 +12,18 @@
 #include "util/Log.h"
 #include "util/Singleton.h"
 
+namespace {
+
+// The owner's action, then hiding the confirmation.
+ConfirmDialog::Callback thenHide(const std::function<void()>& action) {
+  return [action](ConfirmDialog* self) {
+    if (action) action();
+    self->hide();
+  };
+}
+
+}  // namespace
+
 DialogConductor& DialogConductor::getInstance() {
   static DialogConductor instance;
   return instance;
@@ -81,10 +93,7 @@ ConfirmDialog* DialogConductor::showSimpleConfirm(const std::string& msg, const 
 
 ConfirmDialog* DialogConductor::showSimpleConfirm(engine::Node* parent, int zOrder, const std::string& msg,
                                                   const std::function<void()>& onYes) {
-  ConfirmDialog* dialog = ConfirmDialog::create(msg, [onYes](ConfirmDialog* self) {
-    if (onYes) onYes();
-    self->hide();
-  });
+  ConfirmDialog* dialog = ConfirmDialog::create(msg, thenHide(onYes));
   showWithBackKey(dialog, parent, zOrder, AudioManager::SE_NONE);
   return dialog;
 }
@@ -97,16 +106,7 @@ ConfirmDialog* DialogConductor::showSimpleConfirm(const std::string& msg, const 
 ConfirmDialog* DialogConductor::showSimpleConfirm(engine::Node* parent, int zOrder, const std::string& msg,
                                                   const std::function<void()>& onYes,
                                                   const std::function<void()>& onNo) {
-  ConfirmDialog* dialog = ConfirmDialog::create(
-      msg,
-      [onYes](ConfirmDialog* self) {
-        if (onYes) onYes();
-        self->hide();
-      },
-      [onNo](ConfirmDialog* self) {
-        if (onNo) onNo();
-        self->hide();
-      });
+  ConfirmDialog* dialog = ConfirmDialog::create(msg, thenHide(onYes), thenHide(onNo));
   showWithBackKey(dialog, parent, zOrder, AudioManager::SE_NONE);
   return dialog;
 }

@@ -35,9 +35,9 @@ bool FlashNode::init(const std::string& path, const std::map<std::string, std::s
   if (!_player) return false;
   const engine::Size stage = _player->getStageSize();
   _player->fitForHeight(stage.width, stage.height);
-  _player->getRootMovie()->setPosition(-stage.width / 2, -stage.height / 2);
   _player->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
   addChild(_player);
+  // Places the root movie too.
   setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
   return true;
 }

@@ -62,12 +62,11 @@ void ItemVideoButton::updateUi(bool force) {
   const std::time_t last = UserDefaultManager::getInstance().getLong(_data.timeKey);
   const std::time_t readyAt = last + _data.coolDown;
   const bool ready = DateUtil::isPastFromNow(readyAt, true);
-  if (!force && ready == !_touchLayer->isDisabled()) {
-    if (!ready) showCountdown(readyAt);
-    return;
+  // Restyled only when forced or when readiness changed (a ready button still disabled, or the reverse).
+  if (force || ready == _touchLayer->isDisabled()) {
+    setActive(ready);
+    ShaderManager::getInstance().setShader(ready ? ShaderManager::NORMAL : ShaderManager::GRAY_SCALE, _icon);
   }
-  setActive(ready);
-  ShaderManager::getInstance().setShader(ready ? ShaderManager::NORMAL : ShaderManager::GRAY_SCALE, _icon);
   if (!ready) showCountdown(readyAt);
 }
 

@@ -6,16 +6,6 @@
 #include "ui/Mask.h"
 #include "ui/SpriteUtil.h"
 
-LoadingNode* LoadingNode::create() {
-  auto* node = new LoadingNode();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
 bool LoadingNode::init() {
   if (!engine::Node::init()) return false;
   engine::Sprite* background = SpriteUtil::createOrEmpty(kBackgroundPath);

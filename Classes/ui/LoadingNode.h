@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/2d/Node.h"
+#include "engine/base/Macros.h"
 
 class Gauge;
 
@@ -15,7 +16,7 @@ class LoadingNode : public engine::Node {
   static constexpr const char* kGaugeFramePath = "image/common/loading/loading_gauge.png";
   static constexpr const char* kGaugeBarPath = "image/common/loading/loading_bar.png";
 
-  static LoadingNode* create();
+  ENGINE_CREATE_FUNC(LoadingNode)
   bool init() override;
 
   // The number of steps, keeping the steps already done.

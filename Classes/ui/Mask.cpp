@@ -1,8 +1,6 @@
 #include "ui/Mask.h"
 
 #include "engine/2d/LayerColor.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerTouch.h"
 #include "scene/Util.h"
 #include "ui/NodeUtil.h"
 
@@ -38,11 +36,6 @@ bool Mask::init(const engine::Color4B& color) {
   layer->setPosition(engine::Vec2::ZERO);
   addChild(layer);
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return NodeUtil::isVisibleOnDisplay(this); };
-  listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-  listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  NodeUtil::swallowTouchesWhileVisible(this);
   return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Small questions about nodes in the scene graph.
+// Small questions about nodes in the scene graph, and the touch blocking that rests on them.
 
 namespace engine {
 class Node;
@@ -9,4 +9,7 @@ class NodeUtil {
  public:
   // False when the node or any of its ancestors is invisible; a null node is not on display.
   static bool isVisibleOnDisplay(const engine::Node* node);
+  // Gives the node a listener, at its scene-graph priority, that swallows every touch beginning while the
+  // node is visible on display.
+  static void swallowTouchesWhileVisible(engine::Node* node);
 };

@@ -29,12 +29,8 @@ class AlertDialogTest : public uitest::UiTest {
   T* put(T* dialog) {
     screen_->addChild(dialog, 4000);
     dialog->show();
-    step(30);
+    settle();
     return dialog;
-  }
-  void tapAt(float x) {
-    tap(x, 527);
-    step(12);
   }
 
   BaseScene* screen_ = nullptr;
@@ -98,7 +94,7 @@ TEST_F(AlertDialogTest, ChangingTheTextKeepsThePanel) {
 TEST_F(AlertDialogTest, AutoCloseHidesTellsTheOwnerAtTheStartAndRemovesItself) {
   std::vector<AlertDialog*> told;
   RefPtr<AlertDialog> alert = put(AlertDialog::create("m", "", [&told](AlertDialog* d) { told.push_back(d); }, true));
-  tapAt(375);
+  tapClose();
   EXPECT_EQ(told, std::vector<AlertDialog*>{alert.get()});
   EXPECT_EQ(alert->getParent(), screen_) << "still shrinking";
   step(10);
@@ -110,7 +106,7 @@ TEST_F(AlertDialogTest, AutoCloseHidesTellsTheOwnerAtTheStartAndRemovesItself) {
 TEST_F(AlertDialogTest, WithoutAutoCloseTheButtonOnlyTellsTheOwner) {
   // No callback either: the button cannot close it.
   RefPtr<AlertDialog> stuck = put(AlertDialog::create("m", false));
-  tapAt(375);
+  tapClose();
   step(20);
   EXPECT_TRUE(stuck->isVisible());
   EXPECT_EQ(stuck->getParent(), screen_);
@@ -118,7 +114,7 @@ TEST_F(AlertDialogTest, WithoutAutoCloseTheButtonOnlyTellsTheOwner) {
 
   int told = 0;
   RefPtr<AlertDialog> owned = put(AlertDialog::create("m", [&told](AlertDialog*) { ++told; }, false));
-  tapAt(375);
+  tapClose();
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(owned->isVisible());
   owned->hide();  // the owner decides
@@ -158,7 +154,7 @@ TEST_F(AlertDialogTest, ConfirmButtons) {
     if (c.withNo) onNo = [&said](ConfirmDialog*) { said.push_back("no"); };
     RefPtr<ConfirmDialog> confirm = put(
         ConfirmDialog::create("q", "", [&said](ConfirmDialog*) { said.push_back("yes"); }, onNo, c.autoHide));
-    tapAt(c.tapX);
+    tapDialogButton(c.tapX);
     step(10);
     EXPECT_EQ(said, c.said) << c.what;
     EXPECT_EQ(confirm->isVisible(), c.visibleAfter) << c.what;
@@ -170,10 +166,10 @@ TEST_F(AlertDialogTest, ConfirmButtons) {
 TEST_F(AlertDialogTest, AConfirmWithoutAYesActionIgnoresYes) {
   RefPtr<ConfirmDialog> confirm = put(ConfirmDialog::create("q", ConfirmDialog::Callback()));
   EXPECT_TRUE(confirm->isAutoHide());
-  tapAt(475);
+  tapYes();
   step(10);
   EXPECT_TRUE(confirm->isVisible());
-  tapAt(275);
+  tapNo();
   step(10);
   EXPECT_EQ(confirm->getParent(), nullptr);
 }

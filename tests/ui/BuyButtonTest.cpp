@@ -15,10 +15,7 @@
 namespace {
 
 using Item = ItemDefine::ItemInfo;
-
-std::string texturePath(const engine::Sprite* sprite) {
-  return sprite->getTexture() ? sprite->getTexture()->getPath() : "";
-}
+using uitest::texturePath;
 
 class BuyButtonTest : public uitest::UiTest {
  protected:

@@ -23,21 +23,6 @@ class DialogConductorTest : public uitest::UiTest {
     DeviceKeyManager::getInstance().setRootBackEvent([this] { ++rootPresses_; });
   }
   static DialogConductor& conductor() { return DialogConductor::getInstance(); }
-  // Until the pop-in and its tail are over (or a shrink is).
-  void settle() { step(30); }
-  // The buttons of a dialog with a short message: close (alone), no and yes.
-  void tapClose() {
-    tap(375, 527);
-    step(12);
-  }
-  void tapNo() {
-    tap(275, 527);
-    step(12);
-  }
-  void tapYes() {
-    tap(475, 527);
-    step(12);
-  }
   size_t openCount() const { return conductor().getDialogs().size(); }
 
   BaseScene* screen_ = nullptr;

@@ -71,8 +71,6 @@ class DialogTest : public uitest::UiTest {
     screen_->addChild(dialog, 4000);
     return dialog;
   }
-  // Runs the pop-in and its tail.
-  void settle() { step(30); }
 
   BaseScene* screen_ = nullptr;
   Journal journal_;
@@ -244,8 +242,7 @@ TEST_F(DialogTest, WhileVisibleTheDialogBlocksEverythingBelowButNotItsOwnButtons
   tap(100, 100);  // far from the panel
   tap(375, 700);  // on the panel
   EXPECT_EQ(below, 0);
-  tap(375, 527);  // the close button
-  step(12);
+  tapClose();
   EXPECT_EQ(journal_.back(), "close");
   dialog->hideImmediate();
   tap(100, 100);
@@ -259,8 +256,7 @@ TEST_F(DialogTest, TheMaskBlocksEvenTheDialogsButtonsDuringTheAnimations) {
   tap(375, 527);
   step(30);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "close"), 0);
-  tap(375, 527);
-  step(12);
+  tapClose();
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "close"), 1);
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/2d/Texture2D.h"
 #include "platform/MsgManager.h"
 #include "support/AssetChecks.h"
 #include "ui/LevelNowParts.h"
@@ -18,19 +17,13 @@ namespace {
 
 using engine::Label;
 using engine::Node;
-using engine::Sprite;
 using Need = LevelUpParts::NeedItem;
-
-std::string path(const Node* node) {
-  const auto* sprite = dynamic_cast<const Sprite*>(node);
-  return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
-}
 
 // The pictures of a number, as the last part of their paths, from its first child on.
 std::vector<std::string> pictures(const NumNode* number) {
   std::vector<std::string> out;
   for (const Node* child : number->getChildren()) {
-    const std::string full = path(child);
+    const std::string full = uitest::texturePath(child);
     out.push_back(full.substr(full.rfind('/') + 1));
   }
   return out;

@@ -16,6 +16,7 @@ namespace {
 using engine::Size;
 using engine::Sprite;
 using engine::Vec2;
+using uitest::texturePath;
 
 constexpr const char* kOk = "image/common/button/btn_ok.png";        // 180 x 80
 constexpr const char* kClose = "image/common/button/btn_close.png";  // 180 x 80
@@ -31,9 +32,6 @@ class TouchSpriteTest : public uitest::UiTest {
     sprite->setClickEvent([this] { ++clicks_; });
     director()->getRunningScene()->addChild(sprite);
     return sprite;
-  }
-  static std::string texturePath(const Sprite* sprite) {
-    return sprite->getTexture() ? sprite->getTexture()->getPath() : "";
   }
 
   int clicks_ = 0;

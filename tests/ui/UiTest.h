@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Sprite.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/files/FileUtils.h"
 
@@ -36,6 +38,12 @@ class UiScreen : public BaseScene {
  private:
   UiScreen() = default;
 };
+
+// The path of the node's texture; empty for a node that is no sprite or has no texture.
+inline std::string texturePath(const engine::Node* node) {
+  const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+  return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
+}
 
 class UiTest : public testsupport::EngineTest {
  protected:
@@ -97,6 +105,18 @@ class UiTest : public testsupport::EngineTest {
     }
     return n;
   }
+
+  // Until a dialog's pop-in and its tail, or its shrink, are over.
+  static void settle() { step(30); }
+  // A tap on a button of a dialog with a short message, then the click's delay.
+  static void tapDialogButton(float x) {
+    tap(x, 527);
+    step(12);
+  }
+  // The buttons of such a dialog: close (alone), no and yes.
+  static void tapClose() { tapDialogButton(375); }
+  static void tapNo() { tapDialogButton(275); }
+  static void tapYes() { tapDialogButton(475); }
 
   // A back-key press that passes the manager's guard.
   void pressBack() {

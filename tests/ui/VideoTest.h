@@ -94,20 +94,9 @@ class VideoTest : public UiTest {
     return out;
   }
 
-  // The buttons of a dialog with a short message: close (alone), no and yes.
-  void tapClose() { tapAndWait(375); }
-  void tapNo() { tapAndWait(275); }
-  void tapYes() { tapAndWait(475); }
-  // Until a pop-in and its tail, or a shrink, are over.
-  static void settle() { step(30); }
-
   BaseScene* screen_ = nullptr;
 
  private:
-  static void tapAndWait(float x) {
-    tap(x, 527);
-    step(12);
-  }
   Vrelmanager vrel_;
 };
 
