@@ -5,11 +5,7 @@
 #include "engine/event/EventListenerTouch.h"
 
 bool NodeUtil::isVisibleOnDisplay(const engine::Node* node) {
-  if (!node) return false;
-  for (const engine::Node* n = node; n; n = n->getParent()) {
-    if (!n->isVisible()) return false;
-  }
-  return true;
+  return node && node->isVisibleOnScreen();
 }
 
 void NodeUtil::swallowTouchesWhileVisible(engine::Node* node) {

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "host/ActivityMethods.h"
-#include "host/AdNetwork.h"
-#include "host/JavaHost.h"
 #include "host/JavaThread.h"
 #include "host/VrelCommands.h"
 #include "platform/AdvertiseManager.h"
 #include "platform/JniCallbacks.h"
 #include "platform/MsgManager.h"
 #include "platform/RewardedVideoConductor.h"
-#include "platform/Vrelmanager.h"
+#include "support/SimulatedActivities.h"
 #include "ui/AlertDialog.h"
 #include "ui/Mask.h"
 #include "ui/MaskManager.h"
@@ -28,16 +25,8 @@ class VideoTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    host::JavaThread::getInstance().setMode(host::JavaThread::Mode::WORKER);
-    host::JavaHost& java = host::JavaHost::getInstance();
-    java.reset();
-    host::registerActivityMethods(java);
-    host::VrelCommands::getInstance().reset();
-    host::VrelCommands::getInstance().install(java);
-    host::AdNetwork::getInstance().reset();
-    host::AdNetwork::getInstance().install(java);
+    activities_.start();
     host::VrelCommands::getInstance().script("Ad02", {});
-    initVrelmanager(&vrel_);
     AdvertiseManager::getInstance().reset();
     MaskManager::getInstance().initialize();
     RewardedVideoConductor::getInstance().reset();
@@ -49,10 +38,7 @@ class VideoTest : public UiTest {
     RewardedVideoConductor::getInstance().reset();
     MaskManager::getInstance().clearAllMask();
     AdvertiseManager::getInstance().reset();
-    initVrelmanager(nullptr);
-    host::VrelCommands::getInstance().reset();
-    host::AdNetwork::getInstance().reset();
-    host::JavaHost::getInstance().reset();
+    activities_.stop();
     MsgManager::getInstance().setMsgMap({});
     UiTest::TearDown();
   }
@@ -97,7 +83,7 @@ class VideoTest : public UiTest {
   BaseScene* screen_ = nullptr;
 
  private:
-  Vrelmanager vrel_;
+  testsupport::SimulatedActivities activities_;
 };
 
 }  // namespace uitest
