@@ -13,7 +13,7 @@
 #include "engine/base/RefPtr.h"
 #include "platform/MsgManager.h"
 #include "shop/ItemUseDialog.h"
-#include "shop/ShopTest.h"
+#include "shop/UserDialogTest.h"
 #include "support/AssetChecks.h"
 #include "ui/DialogConductor.h"
 
@@ -30,16 +30,16 @@ bool isBlack(const engine::Label* label) {
   return c.r == 0 && c.g == 0 && c.b == 0;
 }
 
-class ItemUseDialogTest : public shoptest::ShopTest {
+class ItemUseDialogTest : public shoptest::UserDialogTest {
  protected:
   void SetUp() override {
-    ShopTest::SetUp();
+    UserDialogTest::SetUp();
     MsgManager::getInstance().setMsgMap({{"current_have", Msg{"current_have", "Have"}},
                                          {"arrow_right", Msg{"arrow_right", "->"}}});
   }
   void TearDown() override {
     MsgManager::getInstance().setMsgMap({});
-    ShopTest::TearDown();
+    UserDialogTest::TearDown();
   }
 };
 

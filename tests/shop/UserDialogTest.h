@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for the shop's dialogs: the UI fixture with a running screen, a database built from the real
-// scripts, a settings store of its own and the user manager loaded from it.
+// Fixture for dialogs that read the player's counts: the UI fixture with a running screen, a database built
+// from the real scripts, a settings store of its own and the user manager loaded from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 namespace shoptest {
 
-class ShopTest : public uitest::UiTest {
+class UserDialogTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
