@@ -12,8 +12,4 @@ ShopGachaNode* ShopGachaNode::create(const BaseEvents& events) {
 
 bool ShopGachaNode::init(const BaseEvents& events) { return ShopTabBase::init(events); }
 
-engine::Node* ShopGachaNode::makeContent() {
-  engine::Node* content = engine::Node::create();
-  content->setPositionY(getFrameOffset());
-  return content;
-}
+engine::Node* ShopGachaNode::makeContent() { return createContentNode(); }

@@ -12,8 +12,4 @@ ShopItemNode* ShopItemNode::create(const BaseEvents& events) {
 
 bool ShopItemNode::init(const BaseEvents& events) { return ShopTabBase::init(events); }
 
-engine::Node* ShopItemNode::makeContent() {
-  engine::Node* content = engine::Node::create();
-  content->setPositionY(getFrameOffset());
-  return content;
-}
+engine::Node* ShopItemNode::makeContent() { return createContentNode(); }
