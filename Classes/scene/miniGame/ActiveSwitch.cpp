@@ -1,0 +1,32 @@
+#include "scene/miniGame/ActiveSwitch.h"
+
+#include "engine/2d/Node.h"
+
+namespace MiniGame {
+namespace {
+
+void setDescendantsRunning(engine::Node* node, bool running) {
+  for (engine::Node* child : node->getChildren()) {
+    if (running) {
+      child->resume();
+    } else {
+      child->pause();
+    }
+    setDescendantsRunning(child, running);
+  }
+}
+
+}  // namespace
+
+void setNodeTreeActive(engine::Node* node, bool active) {
+  if (!node) return;
+  node->setVisible(active);
+  if (active) {
+    node->resume();
+  } else {
+    node->pause();
+  }
+  setDescendantsRunning(node, active);
+}
+
+}  // namespace MiniGame
