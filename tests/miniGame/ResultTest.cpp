@@ -36,11 +36,11 @@ TEST_F(ResultTest, TheButtonsOpenWhenTheEntryFadeIsOverAndFadeInOver04s) {
   ASSERT_NE(result_->getControl(), nullptr) << "entered with the fade";
   step(46);
   EXPECT_FALSE(panel()->isVisible()) << "hidden during the fade";
-  EXPECT_FALSE(panel()->getBlocker().getListener()->isEnabled());
+  EXPECT_FALSE(panel()->getBgTouchListener()->isEnabled());
 
   ASSERT_GT(stepUntil([this] { return panel()->isVisible(); }, 5), 0);
   EXPECT_EQ(SceneUtil::getRunningBaseScene(), result_);
-  EXPECT_TRUE(panel()->getBlocker().getListener()->isEnabled()) << "blocking at once";
+  EXPECT_TRUE(panel()->getBgTouchListener()->isEnabled()) << "blocking at once";
   EXPECT_FALSE(panel()->isPaused());
   EXPECT_EQ(panel()->getOpacity(), 0);
   step(12);

@@ -5,7 +5,7 @@
 namespace MiniGame {
 
 std::shared_ptr<MGProcessManager> MGProcessBase::getProcessManager() const {
-  return _control ? _control->getProcessManager() : nullptr;
+  return getControl() ? getControl()->getProcessManager() : nullptr;
 }
 
 }  // namespace MiniGame

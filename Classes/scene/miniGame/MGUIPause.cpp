@@ -34,11 +34,7 @@ bool MGUIPause::init() {
   return true;
 }
 
-void MGUIPause::open() {
-  setActive(true);
-  setOpacity(0);
-  runAction(engine::FadeIn::create(kFadeSeconds));
-}
+void MGUIPause::open() { openFadingIn(kFadeSeconds); }
 
 void MGUIPause::close() {
   runAction(engine::Sequence::create(engine::FadeOut::create(kFadeSeconds), engine::CallFunc::create([this] {

@@ -1,7 +1,6 @@
 #include "scene/miniGame/MGUITimeLimit.h"
 
 #include "engine/2d/Label.h"
-#include "engine/actions/ActionInterval.h"
 #include "scene/miniGame/MGCommon.h"
 
 namespace MiniGame {
@@ -18,10 +17,6 @@ bool MGUITimeLimit::init() {
   return true;
 }
 
-void MGUITimeLimit::open() {
-  setActive(true);
-  setOpacity(0);
-  runAction(engine::FadeIn::create(kFadeSeconds));
-}
+void MGUITimeLimit::open() { openFadingIn(kFadeSeconds); }
 
 }  // namespace MiniGame

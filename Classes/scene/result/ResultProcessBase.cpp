@@ -5,7 +5,7 @@
 namespace Result {
 
 std::shared_ptr<ResultProcessManager> ResultProcessBase::getProcessManager() const {
-  return _control ? _control->getProcessManager() : nullptr;
+  return getControl() ? getControl()->getProcessManager() : nullptr;
 }
 
 }  // namespace Result

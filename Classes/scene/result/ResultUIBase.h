@@ -1,29 +1,12 @@
 #pragma once
-// Base of the result screen's UI layers: an optional full-screen touch blocker and a switch that shows
-// and runs the layer (blocking while the flag is set) or hides and freezes it.
-#include "engine/2d/Layer.h"
-#include "scene/miniGame/BgTouchBlocker.h"
-#include "util/IEventListener.h"
+// Base of the result screen's UI layers (see MiniGame::ScreenUIBase).
+#include "scene/miniGame/ScreenUIBase.h"
 
 namespace Result {
 
-class ResultUIBase : public engine::Layer, public IEventListener {
- public:
-  ~ResultUIBase() override;
-
-  // Builds nothing and answers false; subclasses call it, build their content and answer true.
-  bool init() override { return false; }
-
-  void setEnableBGTouch(bool enable) { _blocker.setEnable(this, enable); }
-  void setActive(bool active);
-  virtual bool getIsBgTouchEnable() const { return _blocker.isEnable(); }
-  const MiniGame::BgTouchBlocker& getBlocker() const { return _blocker; }
-
+class ResultUIBase : public MiniGame::ScreenUIBase {
  protected:
   ResultUIBase() = default;
-
- private:
-  MiniGame::BgTouchBlocker _blocker;
 };
 
 }  // namespace Result

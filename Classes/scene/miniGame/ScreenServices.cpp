@@ -1,6 +1,7 @@
-#include "scene/miniGame/ActiveSwitch.h"
+#include "scene/miniGame/ScreenServices.h"
 
 #include "engine/2d/Node.h"
+#include "engine/app/Director.h"
 
 namespace MiniGame {
 namespace {
@@ -18,7 +19,9 @@ void setDescendantsRunning(engine::Node* node, bool running) {
 
 }  // namespace
 
-void setNodeTreeActive(engine::Node* node, bool active) {
+ScreenServices::ScreenServices() : _winSize(engine::Director::getInstance()->getWinSize()) {}
+
+void ScreenServices::setNodeTreeActive(engine::Node* node, bool active) {
   if (!node) return;
   node->setVisible(active);
   if (active) {
