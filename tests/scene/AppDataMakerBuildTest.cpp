@@ -94,16 +94,53 @@ TEST_F(AppDataMakerTest, ScriptsRunInOrderEachOnItsOwnAndAVersionWithoutScriptsI
   writeAsset("init/2.0.0/ddl_0.sql", "create table a (\r\nx integer\r\n);");
   writeAsset("init/2.0.0/ddl_1.sql", "create table b (y integer);");
   writeAsset("init/2.0.0/ddl_3.sql", "create table never (z integer);");  // after a gap: not run
-  writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);insert into missing values (1);insert into a values (2);");
+  writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);insert into a values (2);");
   writeAsset("init/2.0.0/dml_1.sql", "insert into b values\n(3);");
 
   EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "tick"}));
   EXPECT_TRUE(applied("2.0.0"));
   EXPECT_TRUE(applied("2.0.1"));
-  // A failing statement ends its own script only.
-  EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(rows("select y from b;"), (std::vector<std::string>{"3"}));
   EXPECT_FALSE(hasTable("never"));
+}
+
+TEST_F(AppDataMakerTest, AFailingStatementRollsItsVersionBackAndTheNextBuildAppliesIt) {
+  struct Case {
+    const char* what;
+    const char* asset;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"a missing table in the data", "init/2.0.0/dml_0.sql",
+       "insert into a values (1);insert into missing values (1);insert into a values (2);"},
+      {"a syntax error in the definitions", "init/2.0.0/ddl_1.sql", "create tabel b (y integer);"},
+      {"a constraint", "init/2.0.0/dml_0.sql", "insert into a values (1);insert into a values (1);"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings().clearIsInitVersion("2.0.0");
+    settings().clearIsInitVersion("2.0.1");
+    SqliteManager::getInstance()->create("drop table if exists a;");
+    writeAsset("init/version.txt", "2.0.0;2.0.1");
+    writeAsset("init/2.0.0/ddl_0.sql", "create table a (x integer primary key);");
+    writeAsset("init/2.0.0/ddl_1.sql", "create table if not exists b (y integer);");
+    writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);");
+    writeAsset(c.asset, c.script);
+
+    EXPECT_EQ(build(), (Events{"max 3", "failed 2.0.0"}));
+    EXPECT_FALSE(applied("2.0.0"));
+    EXPECT_FALSE(applied("2.0.1"));
+    EXPECT_FALSE(hasTable("a")) << "the version's transaction was rolled back";
+    EXPECT_FALSE(AppDataMaker::check());
+
+    // Mended, the next build applies it whole.
+    writeAsset("init/2.0.0/ddl_1.sql", "create table if not exists b (y integer);");
+    writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);");
+    EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "tick"}));
+    EXPECT_TRUE(applied("2.0.0"));
+    EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1"}));
+  }
 }
 
 TEST_F(AppDataMakerTest, VersionWhoseCommitFailsStaysUnappliedAndEndsTheBuild) {
