@@ -2,6 +2,10 @@
 // and failures that stop the build without ending the process.
 #include "tests/scene/AppDataMakerTest.h"
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/files/UserDefault.h"
 #include "util/DateUtil.h"
 
 namespace titletest {
@@ -188,6 +192,75 @@ TEST_F(AppDataMakerTest, OneVersionThrowsWhenItsTransactionCannotBegin) {
     EXPECT_EQ(code, 1);
   }
   EXPECT_FALSE(applied("1.0.0"));
+}
+
+}  // namespace
+}  // namespace titletest
+
+namespace titletest {
+namespace {
+
+// Where a first start was killed: after the "1.0.0" commit, the first-run values are written only later.
+TEST_F(AppDataMakerTest, AFirstStartKilledAfterTheFirstCommitIsFinishedByTheNextStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> killedStart;
+  };
+  const Case cases[] = {
+      {"right after the commit", [] { AppDataMaker::make("1.0.0"); }},
+      {"after all three versions", [] {
+         for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) AppDataMaker::make(version);
+       }},
+      {"after the rows, before the settings", [] {
+         AppDataMaker::make("1.0.0");
+         AppDataMaker::makeLast({"1.0.0"});
+         for (auto key : {UserDefaultManager::STAMINA_FULL_TIME, UserDefaultManager::START_TIME_COPY,
+                          UserDefaultManager::SE_VOLUME}) {
+           engine::UserDefault::getInstance().deleteKey(UserDefaultManager::makeKey(key));
+         }
+       }},
+      {"between the rows", [] {
+         AppDataMaker::make("1.0.0");
+         AppDataMaker::makeLast({"1.0.0"});
+         SqliteManager::getInstance()->insertOrUpdate("delete from house_active where type = 2;");
+         SqliteManager::getInstance()->insertOrUpdate("delete from house_snapshot;");
+       }},
+  };
+  const std::string start = std::to_string(kStartTimeJapan);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) settings().clearIsInitVersion(version);
+    for (auto key : {UserDefaultManager::BGM_VOLUME, UserDefaultManager::SE_VOLUME,
+                     UserDefaultManager::STAMINA_FULL_TIME, UserDefaultManager::START_TIME,
+                     UserDefaultManager::START_TIME_COPY, UserDefaultManager::FAVORITE_MAX}) {
+      engine::UserDefault::getInstance().deleteKey(UserDefaultManager::makeKey(key));
+    }
+    std::filesystem::remove(SqliteManager::getInstance()->getDbPath());
+    c.killedStart();
+    settings().setFloat(UserDefaultManager::BGM_VOLUME, 0.8f);  // the player's own choice stays
+
+    EXPECT_EQ(build().back(), "tick");
+    EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
+              (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
+    EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
+              (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
+    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), 0.8f);
+    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
+    EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
+    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+    EXPECT_TRUE(AppDataMaker::check());
+  }
+}
+
+TEST_F(AppDataMakerTest, FirstRunRowsThatCannotBeWrittenFailTheBuild) {
+  AppDataMaker::make("1.0.0");
+  SqliteManager::getInstance()->create("drop table house_active;");
+  EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "failed "}));
+  EXPECT_THROW(AppDataMaker::makeMissing(), int);
+  EXPECT_EQ(testsupport::queryInt("select count(*) from house_snapshot;"), 0) << "rolled back with the slots";
+  EXPECT_FALSE(SqliteManager::getInstance()->isExistsDb());
 }
 
 }  // namespace
