@@ -126,6 +126,16 @@ void SqliteManager::discard(sqlite3* db) noexcept {
   }
 }
 
+bool SqliteManager::runCounted(sqlite3* db, const std::string& sql) {
+  if (sql.find('\0') != std::string::npos) {
+    // SQLite would run only the part before it.
+    log()->error(kLogFile, __LINE__, "statement holds a NUL byte: not run");
+    countFailure(db);
+    return false;
+  }
+  return runCounted(db, sql.c_str());
+}
+
 bool SqliteManager::runCounted(sqlite3* db, const char* sql) {
   if (run(db, sql)) return true;
   countFailure(db);
@@ -159,11 +169,16 @@ void SqliteManager::withConnection(Body body) {
 }
 
 void SqliteManager::create(std::string sql) {
-  withConnection([&](sqlite3* db) { runCounted(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::select(const std::string& sql, const RowReader& reader) {
   withConnection([&](sqlite3* db) {
+    if (sql.find('\0') != std::string::npos) {
+      log()->error(kLogFile, __LINE__, "statement holds a NUL byte: not run");
+      countFailure(db);
+      return;
+    }
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     StatementScope scope(stmt);
@@ -177,7 +192,7 @@ void SqliteManager::select(const std::string& sql, const RowReader& reader) {
 }
 
 void SqliteManager::insertOrUpdate(const std::string& sql) {
-  withConnection([&](sqlite3* db) { runCounted(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::insertOrUpdateNoReplace(const char* sql) {

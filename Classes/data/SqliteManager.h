@@ -94,6 +94,8 @@ class SqliteManager {
   void discard(sqlite3* db) noexcept;
   // Runs sql on db; false, counted against the calling thread's connection, when it fails.
   bool runCounted(sqlite3* db, const char* sql);
+  // Refuses (and counts) a text holding a NUL byte.
+  bool runCounted(sqlite3* db, const std::string& sql);
   void countFailure(sqlite3* db);
 
   std::mutex _mutex;

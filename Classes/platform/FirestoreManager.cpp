@@ -31,18 +31,41 @@ void FirestoreManager::get(const std::string& collection, const std::string& doc
                            bool isCache) {
   const QueryData query{collection, document, std::string(), isCache};
   if (isCache && answerFromCache(query, callback)) return;
-  const int requestNo = request(std::move(callback), &query);
-  engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreDocData", kReadSignature,
-                                          requestNo, collection, document);
+  ask(query, std::move(callback));
 }
 
 void FirestoreManager::get(const std::string& collection, const std::vector<Where>& whereList,
                            const std::vector<Order>& orderList, int limit, Callback callback, bool isCache) {
   const QueryData query{collection, std::string(), makeQueryJson(whereList, orderList, limit), isCache};
   if (isCache && answerFromCache(query, callback)) return;
+  ask(query, std::move(callback));
+}
+
+void FirestoreManager::getFromCloud(const std::string& collection, const std::string& document, Callback callback,
+                                    bool isCache) {
+  ask(QueryData{collection, document, std::string(), isCache}, std::move(callback));
+}
+
+void FirestoreManager::getFromCloud(const std::string& collection, const std::vector<Order>& orderList,
+                                    Callback callback, bool isCache) {
+  ask(QueryData{collection, std::string(), makeQueryJson({}, orderList, -1), isCache}, std::move(callback));
+}
+
+void FirestoreManager::ask(const QueryData& query, Callback callback) {
   const int requestNo = request(std::move(callback), &query);
-  engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreData", kReadSignature,
-                                          requestNo, collection, query.queryJson);
+  if (query.queryJson.empty()) {
+    engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreDocData", kReadSignature,
+                                            requestNo, query.collectionName, query.documentName);
+  } else {
+    engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreData", kReadSignature,
+                                            requestNo, query.collectionName, query.queryJson);
+  }
+}
+
+void FirestoreManager::reportReadFailure() {
+  // Copied: the callback may replace itself (a new title sets its own).
+  const std::function<void()> callback = _errorCallback;
+  if (callback) callback();
 }
 
 void FirestoreManager::get(const std::string& collection, const std::vector<Where>& whereList,

@@ -16,9 +16,12 @@
 #include "data/SqliteTransaction.h"
 #include "data/UserManager.h"
 #include "engine/files/UserDefault.h"
+#include "host/CloudStore.h"
 #include "launch/LaunchTest.h"
 #include "scene/title/SceneTitle.h"
 #include "support/TempDatabase.h"
+#include "support/TempFolder.h"
+#include "ui/TouchSprite.h"
 #include "ui/AlertDialog.h"
 #include "ui/Dialog.h"
 #include "platform/UserDefaultManager.h"
@@ -162,6 +165,68 @@ TEST_F(DamagedSaveTest, FirstRunValuesThatCannotBeWrittenShowTheStorageError) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getMsg(), title::SceneTitle::kStorageErrorText);
   EXPECT_TRUE(logLines("loading").empty());
+}
+
+struct CacheDamage {
+  const char* what;
+  const char* collection;
+  const char* update;  // what the damage does to the collection's cached rows
+};
+
+class DamagedCacheTest : public DamagedSaveTest, public ::testing::WithParamInterface<CacheDamage> {};
+
+TEST_P(DamagedCacheTest, IsACacheMissThatTheCloudAnswers) {
+  const CacheDamage& damage = GetParam();
+  ASSERT_TRUE(startToHouse());
+  grantCoins(5);
+  const std::int64_t held = coins();
+  restart();
+  SqliteManager::getInstance()->insertOrUpdate(std::string("update master_cache set data_json_str = ") +
+                                               damage.update + " where collection_name = '" + damage.collection +
+                                               "';");
+  ASSERT_TRUE(startToHouse());
+  EXPECT_EQ(cloudReads(), (std::vector<std::string>{damage.collection})) << "that one alone, from the cloud";
+  EXPECT_EQ(testsupport::queryInt(std::string("select count(*) from master_cache where collection_name = '") +
+                                  damage.collection + "';"),
+            1);
+  EXPECT_EQ(coins(), held);
+  grantCoins(3);
+
+  restart();
+  ASSERT_TRUE(startToHouse());
+  EXPECT_TRUE(cloudReads().empty());
+  EXPECT_EQ(coins(), held + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFolders, DamagedCacheTest,
+    ::testing::Values(CacheDamage{"WrongShape", "house", "'{\"servant_appear_frame\":\"600\"}'"},
+                      CacheDamage{"WrongShapeOfACollection", "item", "'[{\"id\":1}]'"},
+                      CacheDamage{"NulByte", "food", "substr(data_json_str, 1, 10) || char(0) || substr(data_json_str, 11)"}),
+    [](const ::testing::TestParamInfo<CacheDamage>& info) { return std::string(info.param.what); });
+
+TEST_F(DamagedSaveTest, ACloudAnswerThatDoesNotFitShowsTheErrorDialogWhoseCloseRestartsTheTitle) {
+  testsupport::TempFolder cloud;
+  fs::copy(host::CloudStore::defaultFolder(), cloud.path(), fs::copy_options::recursive);
+  std::ofstream(cloud.path() + "/house/base.json", std::ios::trunc) << R"({"servant_appear_frame":"600"})";
+  host::CloudStore::getInstance().setFolder(cloud.path() + "/");
+  launchToTitle();
+  title::SceneTitle* first = running<title::SceneTitle>();
+  tapScreen();
+  ASSERT_TRUE(frameUntil([] { return openDialogs().size() == 1; }));
+  auto* alert = dynamic_cast<AlertDialog*>(openDialogs()[0]);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getMsg(), title::SceneTitle::kReadFailureText);
+  EXPECT_EQ(logLines("broken master document house/base").size(), 1u);
+
+  frame(30);  // the dialog has opened
+  std::vector<TouchSprite*> buttons = touchSprites(alert);
+  ASSERT_EQ(buttons.size(), 1u);
+  tapSprite(buttons[0]);
+  ASSERT_TRUE(frameUntil([first] {
+    auto* now = running<title::SceneTitle>();
+    return now && now != first;
+  }));
 }
 
 }  // namespace
