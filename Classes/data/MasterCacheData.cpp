@@ -7,6 +7,7 @@
 #include "data/SqlRow.h"
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "util/JsonText.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
@@ -16,8 +17,7 @@ constexpr const char* kNotFound = "-";
 
 bool isJson(const std::string& text) {
   rapidjson::Document document;
-  document.Parse(text.c_str(), text.size());
-  return !document.HasParseError();
+  return JsonText::parse(text, document);
 }
 
 }  // namespace

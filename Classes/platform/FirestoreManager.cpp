@@ -7,6 +7,7 @@
 #include "engine/jni/JniHelper.h"
 #include "platform/JniCallbackUtil.h"
 #include "platform/JniClassName.h"
+#include "util/JsonText.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
@@ -15,10 +16,7 @@ namespace {
 constexpr const char* kFile = "Classes/platform/FirestoreManager";
 constexpr const char* kReadSignature = "(ILjava/lang/String;Ljava/lang/String;)V";
 
-bool parse(const std::string& json, rapidjson::Document& document) {
-  document.Parse(json.c_str(), json.size());
-  return !document.HasParseError();
-}
+bool parse(const std::string& json, rapidjson::Document& document) { return JsonText::parse(json, document); }
 
 }  // namespace
 
@@ -190,9 +188,10 @@ int FirestoreManager::request(Callback callback, const QueryData* query) {
 
 void FirestoreManager::handleAnswer(int requestNo, const std::string& json) {
   rapidjson::Document answer;
-  if (!parse(json, answer)) {
-    Singleton<Log>::getInstance()->error(kFile, __LINE__, "answer %d is not JSON (%zu bytes): dropped", requestNo,
-                                         json.size());
+  std::string problem;
+  if (!JsonText::parse(json, answer, &problem)) {
+    Singleton<Log>::getInstance()->error(kFile, __LINE__, "answer %d is not JSON (%zu bytes, %s): dropped", requestNo,
+                                         json.size(), problem.c_str());
     return;
   }
   auto callback = _callbacks.find(requestNo);
