@@ -15,6 +15,7 @@
 #include "data/SqliteManager.h"
 #include "data/SqliteTransaction.h"
 #include "data/UserManager.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "host/CloudStore.h"
 #include "launch/LaunchTest.h"
@@ -165,6 +166,16 @@ TEST_F(DamagedSaveTest, FirstRunValuesThatCannotBeWrittenShowTheStorageError) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getMsg(), title::SceneTitle::kStorageErrorText);
   EXPECT_TRUE(logLines("loading").empty());
+}
+
+TEST_F(DamagedSaveTest, TemporaryFilesOfAKilledRunAreRemovedAtTheNextLaunch) {
+  ASSERT_TRUE(startToHouse());
+  restart();
+  const std::string folder = engine::FileUtils::getInstance().getWritablePath();
+  std::ofstream(folder + "UserDefault.xml.tmp-1-0") << "half a settings file";
+  launch();
+  EXPECT_FALSE(fs::exists(folder + "UserDefault.xml.tmp-1-0"));
+  EXPECT_TRUE(fs::exists(dbPath()));
 }
 
 struct CacheDamage {
