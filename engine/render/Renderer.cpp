@@ -179,6 +179,7 @@ Image* Renderer::newImage() const {
 
 bool Renderer::saveToFile(const std::string& path) const {
   cairo_surface_t* frame = impl_->frame();
+  cairo_surface_flush(frame);
   const std::vector<unsigned char> png =
       render::encodeFramePng(cairo_image_surface_get_data(frame), impl_->width, impl_->height,
                              cairo_image_surface_get_stride(frame));
