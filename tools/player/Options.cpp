@@ -26,10 +26,12 @@ void printUsage(FILE* out) {
                "                       the last frame, numbered in order, and at the end DIR/index.html, a\n"
                "                       page of them all under the run's closing lines\n"
                "  --capture-every S    also write a capture every S seconds of game time\n"
-               "  --help               show this text\n"
-               "Exits with status 1 when the start does not reach the house, when pictures or animation files\n"
-               "were missing, or when a capture or the page could not be written.\n",
+               "  --help               show this text\n",
                Options::kHouseSeconds);
+  printMiniGameUsage(out);
+  std::fprintf(out,
+               "Exits with status 1 when the start does not reach the house, when pictures or animation files\n"
+               "were missing, or when a capture or the page could not be written.\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -54,6 +56,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
         std::fprintf(stderr, "wumbleton-play: --capture-every needs seconds above 0, not '%s'\n", argv[i]);
         return false;
       }
+    } else if (arg == "--mini-game") {
+      options.miniGame.start = true;
+    } else if (arg == "--mini-game-tap" && hasValue) {
+      MiniGameTap tap;
+      if (!parseMiniGameTap(argv[++i], &tap)) {
+        std::fprintf(stderr, "wumbleton-play: --mini-game-tap needs S@X,Y (seconds above 0, a design point), not '%s'\n",
+                     argv[i]);
+        return false;
+      }
+      options.miniGame.taps.push_back(tap);
     } else {
       std::fprintf(stderr, "wumbleton-play: unknown or incomplete argument '%s'\n", arg.c_str());
       return false;
@@ -61,6 +73,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
   }
   if (options.captureEvery > 0 && options.captureFolder.empty()) {
     std::fprintf(stderr, "wumbleton-play: --capture-every needs --capture DIR\n");
+    return false;
+  }
+  if (!options.miniGame.taps.empty() && !options.miniGame.start) {
+    std::fprintf(stderr, "wumbleton-play: --mini-game-tap needs --mini-game\n");
     return false;
   }
   if (options.saveFolder.empty()) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/player/MiniGameOptions.h"
+
 namespace player {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::string saveFolder = "./save/";
   std::string captureFolder;
   double captureEvery = 0;
+  MiniGameOptions miniGame;
   bool help = false;
 };
 

@@ -29,6 +29,7 @@
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
+#include "tools/player/MiniGameRun.h"
 #include "tools/player/Options.h"
 #include "util/GameClock.h"
 #include "util/Log.h"
@@ -44,6 +45,7 @@ constexpr long kLoadingCaptureFrames = 2;
 constexpr auto kThreadWait = std::chrono::seconds(60);
 
 std::string sceneName(BaseScene* scene) {
+  if (std::string name = player::miniGameSceneName(scene); !name.empty()) return name;
   if (dynamic_cast<splash::SceneSplash*>(scene)) return "splash";
   if (dynamic_cast<title::SceneTitle*>(scene)) return "title";
   if (dynamic_cast<house::SceneHouse*>(scene)) return "house";
@@ -51,6 +53,7 @@ std::string sceneName(BaseScene* scene) {
 }
 
 std::string qualifiedName(const std::string& name) {
+  if (std::string qualified = player::miniGameQualifiedName(name); !qualified.empty()) return qualified;
   if (name == "splash") return "splash::SceneSplash";
   if (name == "title") return "title::SceneTitle";
   if (name == "house") return "house::SceneHouse";
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
   long tapFrame = -1;
   long houseSince = -1;
   bool captureFailed = false;
+  player::MiniGameRun miniGame(options.miniGame, *printer, captures);
   long frame = 0;
   for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
     printer->setFrame(frame);
@@ -168,7 +172,9 @@ int main(int argc, char** argv) {
     if (captures.enabled() && everyFrames > 0 && frame % everyFrames == 0) {
       captureFailed |= !captures.take("every", when);
     }
-    if (options.seconds <= 0 && houseSince > 0 && frame - houseSince >= houseFrames) break;
+    miniGame.afterFrame(frame);
+    if (options.seconds <= 0 && houseSince > 0 && frame - houseSince >= houseFrames && !miniGame.running()) break;
+    if (options.seconds <= 0 && miniGame.finished()) break;
 
     // What the Java side and the database build post reaches the next frame, so every run goes alike.
     host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
@@ -201,5 +207,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!reached) return 1;
-  return captureFailed ? 1 : 0;
+  return captureFailed || miniGame.captureFailed() ? 1 : 0;
 }
