@@ -422,8 +422,11 @@ void Renderer::drawPlaceholderName(const AffineTransform& transform, const Rect&
   cairo_matrix_t m;
   cairo_matrix_init(&m, across.x / width, across.y / width, down.x / height, down.y / height, origin.x, origin.y);
   cairo_set_matrix(cr, &m);
-  cairo_rectangle(cr, 0, 0, width, height);
-  cairo_clip(cr);
+  // Only a name that runs past the box needs the cut (a clip costs more than the name, rotated).
+  if (x + mask.advance + mask.margin > width || y + em * size + mask.margin > height) {
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+  }
   const Color3B fill = render::placeholderColor(path);
   const double k = 0.45 / 65025.0;
   cairo_set_source_rgba(cr, fill.r * tint.r * k, fill.g * tint.g * k, fill.b * tint.b * k, opacity / 255.0);
