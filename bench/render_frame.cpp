@@ -91,6 +91,7 @@ void BM_RenderFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 // The whole of one screen capture: a new frame, the drawing and the PNG written to a temporary folder.
+// Goal: under 50 ms in Release.
 void BM_CaptureToPng(benchmark::State& state) {
   buildScene();
   const std::string path = (std::filesystem::temp_directory_path() / "wumbleton-bench-capture.png").string();

@@ -111,6 +111,9 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
   quad.grey = programState_ && programState_->getGLProgram() && programState_->getGLProgram()->isGrayscale();
   quad.additive = blendFunc_.isAdditive();
   renderer->drawQuad(transform, quad);
+  if (texture_->isPlaceholder()) {
+    renderer->drawPlaceholderName(transform, quad.dest, texture_->getPath(), quad.tint, quad.opacity);
+  }
 }
 
 }  // namespace engine

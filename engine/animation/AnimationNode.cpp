@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/TextLayout.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/base/Types.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureSurfaces.h"
 
 namespace engine {
 
@@ -189,12 +187,8 @@ void AnimationNode::draw(Renderer* renderer, const AffineTransform& transform) {
     quad.tint = tint;
     quad.opacity = opacity;
     renderer->drawQuad(transform, quad);
-    // The file's base name over the texture, so the box is still known for what it stands for.
-    const float fontSize = std::max(8.0f, std::min(24.0f, box.size.height / 4));
-    const float lineHeight = fontSize * text::kLineHeightFactor;
-    const Rect textBox(box.origin.x, box.getMidY() - lineHeight / 2, box.size.width, lineHeight);
-    renderer->drawText(transform, render::baseName(path_), textBox, fontSize, TextHAlignment::CENTER,
-                       Color4F(0.1f, 0.1f, 0.1f, opacity / 255.0f));
+    // The file's name over the texture, so the box is still known for what it stands for.
+    renderer->drawPlaceholderName(transform, box, path_, tint, opacity);
   } else {
     renderer->drawPlaceholder(transform, box, path_, tint, opacity);
   }

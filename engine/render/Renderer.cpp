@@ -14,7 +14,10 @@
 #include "engine/app/Director.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FramePng.h"
+#include "engine/render/TextMasks.h"
 #include "engine/render/TextureSurfaces.h"
 
 namespace engine {
@@ -38,16 +41,6 @@ void pathPoints(cairo_t* cr, const std::vector<Vec2>& points, bool closed) {
   cairo_move_to(cr, points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
   if (closed) cairo_close_path(cr);
-}
-
-// A premultiplied ARGB32 frame pixel with straight alpha.
-Color4B straightColor(uint32_t p) {
-  const unsigned a = p >> 24;
-  if (a == 255) {
-    return Color4B(static_cast<GLubyte>(p >> 16), static_cast<GLubyte>(p >> 8), static_cast<GLubyte>(p), 255);
-  }
-  auto un = [a](unsigned v) { return static_cast<GLubyte>(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a)); };
-  return Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<GLubyte>(a));
 }
 
 // Line widths are given in the node's space; cairo strokes in user space, which is the node's space here.
@@ -167,7 +160,7 @@ Color4B Renderer::getPixel(int x, int y) const {
   cairo_surface_t* frame = impl_->frame();
   const unsigned char* data = cairo_image_surface_get_data(frame);
   const int stride = cairo_image_surface_get_stride(frame);
-  return straightColor(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
+  return render::straightColor(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
 }
 
 Image* Renderer::newImage() const {
@@ -175,23 +168,27 @@ Image* Renderer::newImage() const {
   const unsigned char* data = cairo_image_surface_get_data(frame);
   const int stride = cairo_image_surface_get_stride(frame);
   std::vector<unsigned char> rgba(static_cast<size_t>(impl_->width) * impl_->height * 4);
-  unsigned char* out = rgba.data();
   for (int y = 0; y < impl_->height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < impl_->width; ++x, out += 4) {
-      const Color4B c = straightColor(row[x]);
-      out[0] = c.r;
-      out[1] = c.g;
-      out[2] = c.b;
-      out[3] = c.a;
-    }
+    render::straightRow(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), impl_->width,
+                        rgba.data() + static_cast<size_t>(y) * impl_->width * 4);
   }
   Image* image = Image::create();
   image->initWithRawData(rgba.data(), impl_->width, impl_->height);
   return image;
 }
 
-bool Renderer::saveToFile(const std::string& path) const { return newImage()->saveToFile(path); }
+bool Renderer::saveToFile(const std::string& path) const {
+  cairo_surface_t* frame = impl_->frame();
+  cairo_surface_flush(frame);
+  const std::vector<unsigned char> png =
+      render::encodeFramePng(cairo_image_surface_get_data(frame), impl_->width, impl_->height,
+                             cairo_image_surface_get_stride(frame));
+  if (png.empty()) {
+    log("Renderer: cannot encode the frame for '%s'", path.c_str());
+    return false;
+  }
+  return FileUtils::getInstance().writeDataToFile(png, path);
+}
 
 // --- Drawing ----------------------------------------------------------------------------------------
 
@@ -370,10 +367,71 @@ void Renderer::drawPlaceholder(const AffineTransform& transform, const Rect& box
               {inner.origin, Vec2(inner.getMaxX(), inner.getMinY()), Vec2(inner.getMaxX(), inner.getMaxY()),
                Vec2(inner.getMinX(), inner.getMaxY())},
               true, border, shade(0.5f), false);
-  const float fontSize = std::max(8.0f, std::min(24.0f, box.size.height * 0.4f));
-  const float lineHeight = fontSize * text::kLineHeightFactor;
-  const Rect line(box.origin.x + 2 * border, box.getMidY() - lineHeight / 2, box.size.width - 4 * border, lineHeight);
-  drawText(transform, render::baseName(path), line, fontSize, TextHAlignment::CENTER, Color4F(0.15f, 0.15f, 0.15f, a));
+  drawPlaceholderName(transform, box, path, tint, opacity);
+}
+
+void Renderer::drawPlaceholderName(const AffineTransform& transform, const Rect& box, const std::string& path,
+                                   const Color3B& tint, GLubyte opacity) {
+  const std::string name = render::baseName(path);
+  const render::FontLibrary& fonts = render::FontLibrary::getInstance();
+  if (name.empty() || opacity == 0 || box.size.width <= 0 || box.size.height <= 0 || !drawable(transform) ||
+      !fonts.isAvailable()) {
+    return;
+  }
+  // The box in frame pixels: a corner and the vectors along its top edge and down its left edge.
+  Vec2 origin = transform.apply(Vec2(box.getMinX(), box.getMaxY()));
+  Vec2 across = transform.apply(Vec2(box.getMaxX(), box.getMaxY())) - origin;
+  Vec2 down = transform.apply(Vec2(box.getMinX(), box.getMinY())) - origin;
+  const double width = across.length();
+  const double height = down.length();
+  if (width <= 0 || height <= 0) return;
+  // A mirrored box still gets readable text: the axis that points back (left, or up) is turned round.
+  if (across.x * down.y - across.y * down.x < 0) {
+    if (across.x / width <= down.y / height) {
+      origin = origin + across;
+      across = -across;
+    } else {
+      origin = origin + down;
+      down = -down;
+    }
+  }
+  const AffineTransform& view = designToFrame_;
+  const double perPoint = std::sqrt(std::fabs(view.a * view.d - view.b * view.c));
+  const double em = fonts.getAscent() + fonts.getDescent();
+  // Clear of the box's border, 2 units of the box wide, which grows as the box is scaled up.
+  const double frameWidth = std::min(2.0f, std::min(box.size.width, box.size.height) / 4) *
+                            std::min(width / box.size.width, height / box.size.height);
+  const double pad = std::max(4 * perPoint, frameWidth + 2 * perPoint);
+  double size = kPlaceholderNamePoints * perPoint;
+  if (height < em * size + pad || width < size) return;
+
+  // A long name gets a smaller font, down to two thirds; what is still too long is cut at the box's edge.
+  const double room = width - 2 * pad;
+  const double natural = render::textAdvance(name, size);
+  if (natural > room && natural > 0) size = std::max(size * 2 / 3, size * room / natural);
+  const render::TextMask mask = render::textMask(name, size);
+  if (!mask.surface) return;
+  ++stats_.texts;
+
+  cairo_t* cr = impl_->cr();
+  cairo_save(cr);
+  // Upright boxes put the mask on whole pixels, so the name stays sharp.
+  const bool upright = std::fabs(across.y) < 1e-3f && std::fabs(down.x) < 1e-3f;
+  const double x = upright ? std::round(origin.x + pad) - origin.x : pad;
+  const double y = upright ? std::round(origin.y + pad) - origin.y : pad;
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, across.x / width, across.y / width, down.x / height, down.y / height, origin.x, origin.y);
+  cairo_set_matrix(cr, &m);
+  // Only a name that runs past the box needs the cut (a clip costs more than the name, rotated).
+  if (x + mask.advance + mask.margin > width || y + em * size + mask.margin > height) {
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+  }
+  const Color3B fill = render::placeholderColor(path);
+  const double k = 0.45 / 65025.0;
+  cairo_set_source_rgba(cr, fill.r * tint.r * k, fill.g * tint.g * k, fill.b * tint.b * k, opacity / 255.0);
+  cairo_mask_surface(cr, mask.surface, x - mask.margin, y - mask.margin);
+  cairo_restore(cr);
 }
 
 // --- Clipping ---------------------------------------------------------------------------------------

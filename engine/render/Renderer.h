@@ -40,7 +40,7 @@ class Renderer {
   struct Stats {
     int quads = 0;
     int rects = 0;
-    int texts = 0;
+    int texts = 0;  // lines of text, the names of stand-in boxes included
     int shapes = 0;
     int clips = 0;
   };
@@ -92,9 +92,16 @@ class Renderer {
                 TextHAlignment alignment, const Color4F& color);
 
   // The stand-in for a picture or animation that is not in this repository, drawn at a size of its own: a
-  // box in the colour of its path, framed, with the path's base file name written across the middle.
+  // box in the colour of its path, framed, with its name in the top-left corner (drawPlaceholderName).
   void drawPlaceholder(const AffineTransform& transform, const Rect& box, const std::string& path,
                        const Color3B& tint, GLubyte opacity);
+  // The base file name of a stand-in, small (kPlaceholderNamePoints design points, smaller for a narrow box)
+  // in a darker shade of the box's colour, in the corner of the box that is top-left on the screen and cut
+  // to the box; nothing in a box lower than the name or narrower than one letter. Kept apart from the
+  // game's own text so that a capture reads as the game's screen with labelled boxes.
+  void drawPlaceholderName(const AffineTransform& transform, const Rect& box, const std::string& path,
+                           const Color3B& tint, GLubyte opacity);
+  static constexpr float kPlaceholderNamePoints = 14;
 
   // Clipping to a rectangle of a node's space, until popClip.
   void pushClipRect(const AffineTransform& transform, const Rect& rect);

@@ -8,7 +8,6 @@
 
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
-#include "engine/render/FontLibrary.h"
 
 namespace engine {
 namespace render {
@@ -35,6 +34,25 @@ uint32_t hashOf(const std::string& text) {
 std::string baseName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Color4B straightColor(uint32_t p) {
+  const unsigned a = p >> 24;
+  if (a == 255) {
+    return Color4B(static_cast<GLubyte>(p >> 16), static_cast<GLubyte>(p >> 8), static_cast<GLubyte>(p), 255);
+  }
+  auto un = [a](unsigned v) { return static_cast<GLubyte>(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a)); };
+  return Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<GLubyte>(a));
+}
+
+void straightRow(const uint32_t* in, int width, unsigned char* out) {
+  for (int x = 0; x < width; ++x, out += 4) {
+    const Color4B c = straightColor(in[x]);
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+  }
 }
 
 Color3B placeholderColor(const std::string& path) {
@@ -78,33 +96,6 @@ cairo_surface_t* placeholderSurface(const Texture2D& texture) {
     cairo_set_line_width(cr, border);
     cairo_rectangle(cr, border / 2, border / 2, width - border, height - border);
     cairo_stroke(cr);
-  }
-  FontLibrary& fonts = FontLibrary::getInstance();
-  const std::string name = baseName(texture.getPath());
-  if (fonts.isAvailable() && width >= 12 && height >= 8 && !name.empty()) {
-    double size = std::min(16.0, height * 0.6);
-    cairo_set_font_face(cr, fonts.getFontFace());
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, name.c_str(), &extents);
-    const double room = width - 2 * border - 2;
-    // A long name first gets a smaller font (down to 7), then is squeezed across.
-    if (extents.x_advance > room && extents.x_advance > 0) {
-      const double smaller = std::max(7.0, size * room / extents.x_advance);
-      if (smaller < size) {
-        extents.x_advance *= smaller / size;
-        size = smaller;
-        cairo_set_font_size(cr, size);
-      }
-    }
-    const double squeeze = extents.x_advance > room && extents.x_advance > 0 ? room / extents.x_advance : 1.0;
-    const double textWidth = extents.x_advance * squeeze;
-    const double baseline = height / 2.0 + (fonts.getAscent() - fonts.getDescent()) * size / 2;
-    cairo_translate(cr, (width - textWidth) / 2, baseline);
-    cairo_scale(cr, squeeze, 1.0);
-    cairo_move_to(cr, 0, 0);
-    cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
-    cairo_show_text(cr, name.c_str());
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);

@@ -211,12 +211,19 @@ TEST_F(ScreenTest, PictureWithoutPixelsIsAPlaceholderBoxOfItsSize) {
   EXPECT_TRUE(near(at(80, 112), Color4B(fill, 255)));
   EXPECT_TRUE(near(at(100 + 40, 100), kBlack));
   EXPECT_TRUE(near(at(100, 100 + 20), kBlack));
-  // The file name is written inside: some pixels in the middle band differ from the fill.
-  int written = 0;
-  for (int x = 70; x < 130; ++x) {
-    if (!near(at(static_cast<float>(x), 100), Color4B(fill, 255), 30)) ++written;
-  }
-  EXPECT_GT(written, 0);
+  // The file name is written in its top-left corner: pixels of the top band differ from the fill, none of
+  // the bottom band do.
+  auto written = [&](float fromY, float toY) {
+    int count = 0;
+    for (float y = fromY; y < toY; ++y) {
+      for (int x = 71; x < 129; ++x) {
+        if (!near(at(static_cast<float>(x), y), Color4B(fill, 255), 30)) ++count;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(written(100, 113), 10);
+  EXPECT_EQ(written(87, 95), 0);
 }
 
 TEST_F(ScreenTest, NineSliceWithoutPixelsIsOneBoxOfItsContentSize) {
@@ -227,17 +234,22 @@ TEST_F(ScreenTest, NineSliceWithoutPixelsIsOneBoxOfItsContentSize) {
   scene->addChild(frame);
   render();
   const Color4B fill(render::placeholderColor("pictures/frame_90x60.png"), 255);
-  EXPECT_TRUE(near(at(185, 757), fill));
+  EXPECT_TRUE(near(at(565, 757), fill));
+  EXPECT_TRUE(near(at(185, 577), fill));
   EXPECT_TRUE(near(at(565, 577), fill));
   EXPECT_TRUE(near(at(375, 740), fill));
   EXPECT_TRUE(near(at(170, 667), kBlack));
-  // The name is written once, in the middle band, not smeared across the centre slice.
-  int written = 0;
-  for (int x = 180; x < 570; ++x) {
-    if (!near(at(static_cast<float>(x), 667), fill, 30)) ++written;
-  }
-  EXPECT_GT(written, 10);
-  EXPECT_LT(written, 300);
+  // The name is written once, in the top-left corner, not smeared across the centre slice.
+  auto written = [&](float y, float fromX, float toX) {
+    int count = 0;
+    for (float x = fromX; x < toX; ++x) {
+      if (!near(at(x, y), fill, 30)) ++count;
+    }
+    return count;
+  };
+  EXPECT_GT(written(757, 180, 300), 5);
+  EXPECT_EQ(written(757, 300, 570), 0);
+  EXPECT_EQ(written(667, 180, 570), 0);
 }
 
 TEST_F(ScreenTest, NineSliceStretchesEdgesAndCentreButNotCorners) {

@@ -111,7 +111,7 @@ void MiniGameRun::watch(long frame, bool shown, Moment& moment) {
   }
   if (frame - moment.seenAt < kMomentFrames) return;
   moment.done = true;
-  if (_captures.enabled()) _captureFailed |= !_captures.take(moment.name, stamp(frame));
+  if (_captures.enabled()) _captureFailed |= !_captures.take(moment.name, stamp(frame), moment.line);
 }
 
 }  // namespace player

@@ -23,14 +23,15 @@ void printUsage(FILE* out) {
                "  --save DIR           the game's writable folder: database and settings (default ./save/);\n"
                "                       a second run from the same folder continues the saved game\n"
                "  --capture DIR        write a PNG of each scene as it settles, of the loading screen, and of\n"
-               "                       the last frame, numbered in order\n"
+               "                       the last frame, numbered in order, and at the end DIR/index.html, a\n"
+               "                       page of them all under the run's closing lines\n"
                "  --capture-every S    also write a capture every S seconds of game time\n"
                "  --help               show this text\n",
                Options::kHouseSeconds);
   printMiniGameUsage(out);
   std::fprintf(out,
                "Exits with status 1 when the start does not reach the house, when pictures or animation files\n"
-               "were missing, or when a capture could not be written.\n");
+               "were missing, or when a capture or the page could not be written.\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {

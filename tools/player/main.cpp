@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "engine/app/Director.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
       shownSince = frame;
       settled = false;
       printer->print("scene: " + qualifiedName(shownName));
+      captures.setScene(shownName);
       if (shownName == "house" && houseSince < 0) houseSince = frame;
     }
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
@@ -183,12 +185,17 @@ int main(int argc, char** argv) {
 
   if (captures.enabled()) captureFailed |= !captures.take("end", player::stamp(frame));
   const bool reached = houseSince > 0;
-  printer->print(reached ? "the house was reached at " + player::stamp(houseSince)
-                         : std::string("the start did not reach the house"));
-  printer->print("cloud requests: " + std::to_string(cloudRequests()));
-  printer->print("done: " + std::to_string(director->getTotalFrames()) + " frames");
+  std::vector<std::string> closing = {
+      reached ? "the house was reached at " + player::stamp(houseSince) : "the start did not reach the house",
+      "cloud requests: " + std::to_string(cloudRequests()),
+      "done: " + std::to_string(director->getTotalFrames()) + " frames"};
+  for (const std::string& line : closing) printer->print(line);
 
   const engine::AssetReport missing = engine::AssetReport::collect();
+  if (captures.enabled()) {
+    if (!missing.empty()) closing.push_back(missing.format());
+    captureFailed |= !captures.writePage(closing, player::stamp(frame));
+  }
   AdvertiseManager::getInstance().reset();
   host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
   title::SceneTitle::waitForBuilds(kThreadWait);
