@@ -65,8 +65,10 @@ class TutorialConductor {
   TutorialConductor& operator=(const TutorialConductor&) = delete;
 
  private:
-  TutorialConductor() = default;
+  TutorialConductor();
   void releaseMask();
+  void buildFlagMap();
+  eTUTORIAL_TYPE flagTypeOf(eTUTORIAL_TYPE type) const;
 
   engine::Node* _maskNode = nullptr;
   engine::DrawNode* _holeNode = nullptr;
