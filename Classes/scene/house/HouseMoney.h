@@ -14,7 +14,7 @@ class Sprite;
 
 namespace house {
 
-struct HouseParam;
+class HouseParam;
 
 class HouseMoney {
  public:

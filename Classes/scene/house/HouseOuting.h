@@ -2,7 +2,7 @@
 // The outing feature has no content in this game; the house still keeps its place among the buttons.
 namespace house {
 
-struct HouseParam;
+class HouseParam;
 
 class HouseOuting {
  public:

@@ -14,7 +14,7 @@ class TouchSprite;
 
 namespace house {
 
-struct HouseParam;
+class HouseParam;
 
 class HouseTrade {
  public:
