@@ -13,7 +13,7 @@ class Sprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseBackground {
  public:

@@ -10,7 +10,7 @@
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseGolden {
  public:

@@ -9,7 +9,7 @@
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HousePoo {
  public:

@@ -11,7 +11,7 @@
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseServant {
  public:
