@@ -22,8 +22,7 @@ class Node;
 
 namespace house {
 
-class HouseParam {
- public:
+struct HouseParam {
   using TradeItemUserMaps = std::map<std::string, TradeUserData::TradeItemUserMap>;
 
   engine::Node* rootNode = nullptr;  // not owned: a child of the scene
