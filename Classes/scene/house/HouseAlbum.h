@@ -7,7 +7,7 @@ class TouchSprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseAlbum {
  public:

@@ -9,7 +9,7 @@ class TouchSprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseMenu {
  public:

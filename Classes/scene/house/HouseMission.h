@@ -2,7 +2,7 @@
 // The mission feature has no content in this game; the house still keeps its place among the buttons.
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseMission {
  public:

@@ -14,7 +14,7 @@ class Sprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseMoney {
  public:

@@ -2,7 +2,7 @@
 // The outing feature has no content in this game; the house still keeps its place among the buttons.
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseOuting {
  public:

@@ -12,7 +12,7 @@ class Sprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseRoomItem {
  public:

@@ -14,7 +14,7 @@ class TouchSprite;
 
 namespace house {
 
-class HouseParam;
+struct HouseParam;
 
 class HouseTrade {
  public:
