@@ -21,17 +21,7 @@ TEST_F(AppDataMakerTest, FreshBuildOnItsOwnThreadAppliesEveryVersionAndTheFirstR
   EXPECT_TRUE(AppDataMaker::check());
   EXPECT_EQ(testsupport::queryInt("select qty from item_user where type = 0;"), 30);
 
-  EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
-            (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
-  const std::string start = std::to_string(kStartTimeJapan);
-  EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
-            (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
-  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), 0.5f);
-  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
-  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
-  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
-  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
-  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+  expectFirstRunValues(0.5f);
   EXPECT_FALSE(SqliteManager::getInstance()->isExistsDb());
 }
 
@@ -226,7 +216,6 @@ TEST_F(AppDataMakerTest, AFirstStartKilledAfterTheFirstCommitIsFinishedByTheNext
          SqliteManager::getInstance()->insertOrUpdate("delete from house_snapshot;");
        }},
   };
-  const std::string start = std::to_string(kStartTimeJapan);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) settings().clearIsInitVersion(version);
@@ -237,19 +226,10 @@ TEST_F(AppDataMakerTest, AFirstStartKilledAfterTheFirstCommitIsFinishedByTheNext
     }
     std::filesystem::remove(SqliteManager::getInstance()->getDbPath());
     c.killedStart();
-    settings().setFloat(UserDefaultManager::BGM_VOLUME, 0.8f);  // the player's own choice stays
+    settings().setFloat(UserDefaultManager::BGM_VOLUME, 0.8f);
 
     EXPECT_EQ(build().back(), "tick");
-    EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
-              (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
-    EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
-              (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
-    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), 0.8f);
-    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
-    EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
-    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
-    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
-    EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+    expectFirstRunValues(0.8f);  // the player's own music volume stays
     EXPECT_TRUE(AppDataMaker::check());
   }
 }

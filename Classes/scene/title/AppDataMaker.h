@@ -5,7 +5,8 @@
 // entries skipped). A version's scripts are "init/<version>/ddl_0.sql", ddl_1... then dml_0, dml_1..., each
 // run as one script with its line breaks removed. Each version runs in one transaction; its settings flag
 // "IsInitVersion_<version>" is set only once that transaction has committed, so a version whose commit
-// fails stays unapplied and is tried again on the next start.
+// fails, or one of whose statements fails, stays unapplied and is tried again on the next start. The flags
+// are trusted only for a database that reads (check repairs one that does not).
 //
 // The title runs the build on a detached thread with callbacks that post to the main thread:
 //

@@ -196,7 +196,7 @@ int SceneTitle::prepareInitAyncLoad() {
 void SceneTitle::initGameData() {
   log()->print(kLogFile, __LINE__, "loading");
   StaminaManager::getInstance()->initialize();
-  // The store client would report failed reads here; the Java side reports none.
+  // The store client reports here a cloud answer that its reader cannot use; Java itself reports no failures.
   FirestoreManager::getInstance().setErrorCallback(
       whileAlive([this] { showInitErrorRetry(kReadFailureText, nullptr); }));
 
