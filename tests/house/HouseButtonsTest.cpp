@@ -9,6 +9,8 @@
 #include "engine/2d/Texture2D.h"
 #include "host/PhoneServices.h"
 #include "platform/LinkManager.h"
+#include "scene/SceneUtil.h"
+#include "scene/album/SceneAlbum.h"
 #include "scene/house/HouseAlbum.h"
 #include "scene/house/HouseFood.h"
 #include "scene/house/HouseGoods.h"
@@ -173,6 +175,14 @@ TEST_F(HouseButtonsTest, AlbumMarkStaysHiddenWhileTheButtonIs) {
   album.showBtn();
   EXPECT_TRUE(album.getButton()->isVisible());
   EXPECT_TRUE(album.getNewMark()->isVisible());
+}
+
+TEST_F(HouseButtonsTest, AlbumTapLeavesTheHouseForTheAlbumThroughBlack) {
+  HouseAlbum album(&param_, HouseAlbum::Data{});
+  tap(194, 179);
+  step(12);
+  for (int i = 0; i < 120 && !dynamic_cast<album::SceneAlbum*>(SceneUtil::getRunningBaseScene()); ++i) step();
+  EXPECT_NE(dynamic_cast<album::SceneAlbum*>(SceneUtil::getRunningBaseScene()), nullptr);
 }
 
 class HouseMenuTest : public hudtest::HudTest {

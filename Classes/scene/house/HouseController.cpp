@@ -250,6 +250,7 @@ void HouseController::createBonusAdPanel() {
 }
 
 void HouseController::update() {
+  ++_stepCount;
   _background->update();
   _field->update();
   _food->update();

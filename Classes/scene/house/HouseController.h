@@ -127,6 +127,8 @@ class HouseController {
   void VrelADOK(engine::EventCustom* event);
 
   HouseParam& getParam() { return _param; }
+  // Steps run since initialize.
+  long getStepCount() const { return _stepCount; }
   const std::tm& getLastSaveTime() const { return _lastSaveTime; }
   bool isEventCheckEnabled() const { return _isEventCheckEnabled; }
   bool isBonusAdWaiting() const { return _isBonusAdWaiting; }
@@ -182,6 +184,7 @@ class HouseController {
   HousePoo* _poo = nullptr;
   HouseShelf* _shelf = nullptr;
 
+  long _stepCount = 0;
   int _broadcastIndex = 0;
   std::tm _lastSaveTime{};
   // The wall-clock second of the last save attempt; a failed one is tried again in another second.

@@ -32,6 +32,8 @@ class SceneHouse : public BaseScene {
   void onApplicationWillEnterForeground() override;
 
   const Data& getData() const { return _data; }
+  // The house as setData read it from the tables (the controller works on its own copy).
+  const HouseParam& getLoadedParam() const { return _param; }
   HouseController* getController() const { return _controller.get(); }
   engine::Node* getRootNode() const { return _param.rootNode; }
   double getElapsed() const { return _elapsed; }
