@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/UserManager.h"
+#include "engine/2d/Sprite.h"
+#include "scene/house/HouseAlbum.h"
 #include "scene/house/HouseController.h"
 #include "scene/house/HouseField.h"
 #include "scene/house/HouseKemboNode.h"
@@ -141,6 +143,7 @@ TEST_F(HouseFieldTest, TapsDoNothingAtLevelOneAndUnlockTheFirstDefaultMotionAtLe
   EXPECT_TRUE(param().isKemboPlaying);
   ASSERT_EQ(param().houseMotionUserMap.count("15"), 1u);
   EXPECT_TRUE(param().houseMotionUserMap.at("15").is_new);
+  EXPECT_TRUE(controller()->getAlbum()->getNewMark()->isVisible());
   // Drawn 50 px left of the waiting character.
   FlashNode* motion = field()->getSpecialMotion()->getMotionNode(HouseDefine::MOTION_KEMBO_TAP_DEFAULT, "15", false);
   EXPECT_EQ(motion->getPosition(), engine::Vec2(559, 799));

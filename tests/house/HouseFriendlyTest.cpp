@@ -159,6 +159,18 @@ TEST_F(HouseFriendlyTest, AFullGaugePresentsLevelTwoWhichPreparesTutorialFour) {
   EXPECT_EQ(UserDefaultManager::getInstance().getInt(UserDefaultManager::TUTORIAL_PREPARED), 4);
 }
 
+TEST_F(HouseFriendlyTest, ALevelWithoutRewardsShowsAnEmptyAlert) {
+  MasterCacheManager* master = MasterCacheManager::getInstance();
+  const std::vector<FriendlyReward> saved = master->friendlyRewardVlist;
+  master->friendlyRewardVlist.resize(1);  // level 1 only
+  gain(10);
+  makeFriendly();
+  ASSERT_TRUE(friendly_->showFirstFriendly());
+  EXPECT_TRUE(presentOne().empty());
+  EXPECT_EQ(presented(), 2);
+  master->friendlyRewardVlist = saved;
+}
+
 TEST_F(HouseFriendlyTest, GainsAreIgnoredDuringThePresentationAndAtTheLastLevel) {
   makeFriendly();
   friendly_->gainGauge(0);
