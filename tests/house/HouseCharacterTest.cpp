@@ -30,6 +30,8 @@ class HouseCharacterTest : public housetest::HouseTest {
   }
   void TearDown() override {
     MasterCacheManager::getInstance()->house = saved_;
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
     HouseTest::TearDown();
   }
   house::HouseField* field() { return controller()->getField(); }

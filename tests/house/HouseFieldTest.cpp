@@ -30,6 +30,11 @@ class HouseFieldTest : public housetest::HouseTest {
     HouseTest::SetUp();
     settle();
   }
+  void TearDown() override {
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
+    HouseTest::TearDown();
+  }
   house::HouseField* field() { return controller()->getField(); }
   static void raiseToLevelTwo() { UserManager::getInstance()->gainItem(ItemDefine::ItemInfo{ItemDefine::FRIENDLY, "0", 0, 10}); }
 };

@@ -33,6 +33,8 @@ class HouseSpecialMotionTest : public housetest::HouseTest {
   }
   void TearDown() override {
     node_->removeFromParent();
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
     HouseTest::TearDown();
   }
   void own(const std::string& id) {
