@@ -48,6 +48,24 @@ constexpr FavoriteLimit kFavoriteLimits[] = {{10, 2}, {25, 3}, {40, 4}, {55, 5},
 
 // The types counted in item_user: COIN to GOCHAN_HEART but golden items; food and every type after it are
 // kept in tables of their own.
+// Items the player holds at most once, one row per id. Granting one again would break the row's key, and
+// the failed insert would roll back the whole action that granted it, every time it is tried.
+bool isAlreadyOwned(const ItemDefine::ItemInfo& item) {
+  switch (item.type) {
+    case ItemDefine::GOLDEN: return !GoldenUserData::selectGoldenUser(item.id).id.empty();
+    case ItemDefine::GOODS: return !GoodsUserData::selectGoodsUser(item.id).id.empty();
+    case ItemDefine::SERVANT: return !ServantUserData::selectServantUser(item.id).id.empty();
+    case ItemDefine::SERVANT_MOTION:
+      for (const ServantMotionUser& row : ServantUserData::selectServantMotionUserVlist(item.id)) {
+        if (row.motion_no == item.extraId) return true;
+      }
+      return false;
+    case ItemDefine::SPECIAL_MOTION: return HouseUserData::selectHouseMotionUserMap({item.id}).count(item.id) > 0;
+    case ItemDefine::ALBUM: return AlbumUserData::selectMap({item.id}).count(item.id) > 0;
+    default: return false;
+  }
+}
+
 bool isPlainType(ItemDefine::eITEM_TYPE type) {
   return type >= ItemDefine::COIN && type <= ItemDefine::GOCHAN_HEART && type != ItemDefine::GOLDEN;
 }
@@ -252,6 +270,11 @@ UserManager::ItemTypeSet UserManager::gainItem(const ItemDefine::ItemInfo& item)
     }
   }
   if (n <= 0) return {};
+  if (isAlreadyOwned(item)) {
+    log()->print(kLogFile, __LINE__, "item %d %s %d is owned already: nothing granted", static_cast<int>(type),
+                item.id.c_str(), item.extraId);
+    return {};
+  }
 
   const FriendlyInfo before = getFriendlyInfo();
   const int quantity = static_cast<int>(n);

@@ -3,6 +3,8 @@
 // level property.
 #include "data/UserManagerTest.h"
 
+#include "data/SqliteTransaction.h"
+
 namespace usertest {
 namespace {
 
@@ -40,6 +42,39 @@ TEST_F(UserManagerTest, EachKindOfItemIsWrittenToItsTable) {
     EXPECT_EQ(testsupport::queryTexts(c.query), c.rows);
   }
   EXPECT_EQ(memory(ItemDefine::COIN), 100);
+}
+
+// A second grant of something held once changes nothing and fails no statement, so the action that grants
+// it (an event's start reward, a draw) still commits.
+TEST_F(UserManagerTest, ASecondGrantOfAnItemHeldOnceWritesNothing) {
+  struct OwnedCase {
+    Item gain;
+    const char* query;
+    std::vector<std::string> rows;
+  };
+  const std::vector<OwnedCase> cases = {
+      {item(ItemDefine::GOLDEN, 1, "3"), "select id || ',' || level from golden_user;", {"3,4"}},
+      {item(ItemDefine::GOODS, 1, "5"), "select id || ',' || level from goods_user;", {"5,2"}},
+      {item(ItemDefine::SERVANT, 1, "7"), "select id || ',' || motion_no from servant_motion_user;", {"7,1", "7,3"}},
+      {item(ItemDefine::SERVANT_MOTION, 1, "7", 3), "select id || ',' || motion_no from servant_motion_user;",
+       {"7,1", "7,3"}},
+      {item(ItemDefine::SPECIAL_MOTION, 1, "13"), "select id || ',' || new from house_motion_user;", {"13,0"}},
+      {item(ItemDefine::ALBUM, 1, "2"), "select id || ',' || new from album_user;", {"2,0"}},
+  };
+  sql("insert into golden_user values ('3', 4);");
+  sql("insert into goods_user values ('5', 2, 0);");
+  sql("insert into servant_user values ('7', 2, 0);");
+  sql("insert into servant_motion_user values ('7', 1, 0, 0), ('7', 3, 0, 0);");
+  sql("insert into house_motion_user values ('13', 0, 0, 0);");
+  sql("insert into album_user values ('2', 0);");
+  for (const OwnedCase& c : cases) {
+    SCOPED_TRACE(c.query);
+    SqliteTransaction transaction;
+    EXPECT_TRUE(users().gainItem(c.gain).empty());
+    EXPECT_EQ(SqliteManager::getInstance()->getFailedStatementCount(), 0);
+    transaction.commit();
+    EXPECT_EQ(testsupport::queryTexts(c.query), c.rows);
+  }
 }
 
 TEST_F(UserManagerTest, PlainGrantWithoutARowMakesTheRow) {
