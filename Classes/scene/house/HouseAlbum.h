@@ -31,6 +31,8 @@ class HouseAlbum {
 
  private:
   void openAlbum();
+  void startWait();
+  void startHide();
 
   HouseParam* _param;
   TouchSprite* _button = nullptr;

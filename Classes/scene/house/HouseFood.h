@@ -1,36 +1,21 @@
 #pragma once
 // The food placed in the room: one picture beside the characters while food slot 0 has not run out.
-#include <string>
-
-namespace engine {
-class Sprite;
-}  // namespace engine
+#include "scene/house/HouseRoomItem.h"
 
 namespace house {
 
-struct HouseParam;
-
-class HouseFood {
+class HouseFood : public HouseRoomItem {
  public:
   struct Data {};
   struct Events {};
 
+  static constexpr const char* kImagePattern = "image/common/food/item_food_%02d.png";
+
   HouseFood(HouseParam* param, const Data& data, const Events& events);
-  virtual ~HouseFood();
-
-  // Shows the picture of this food (the id read as a decimal number).
-  void show(const std::string& foodId);
-  // Hides the picture once the slot's finish time has passed.
-  void update();
-  // Nothing: the picture goes with update() or changes with the next show().
-  void hide();
-
-  engine::Sprite* getSprite() const { return _sprite; }
+  ~HouseFood() override;
 
  private:
-  HouseParam* _param;
   Events _events;
-  engine::Sprite* _sprite = nullptr;
 };
 
 }  // namespace house

@@ -27,6 +27,8 @@ class HouseMenu {
   void hideBtn();
   // Opens the news page, telling it when the player last looked (seconds since the epoch).
   void openNews(std::int64_t lastTime);
+  // The menu's news entry: remembers now as the last look and opens the news with the previous one.
+  void onNews();
 
   TouchSprite* getButton() const { return _button; }
 
