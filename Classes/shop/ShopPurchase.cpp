@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/MasterCacheManager.h"
+#include "data/SqliteManager.h"
 #include "data/SqliteTransaction.h"
 #include "data/UserManager.h"
 #include "platform/MsgManager.h"
@@ -58,6 +59,16 @@ bool guarded(const char* what, Body body) {
   return false;
 }
 
+// A statement that failed inside the transaction would be committed as if it had run.
+void commitChecked(SqliteTransaction& transaction) {
+  const int failed = SqliteManager::getInstance()->getFailedStatementCount();
+  if (failed > 0) {
+    log()->error(kLogFile, __LINE__, "%d statements of the purchase failed", failed);
+    throw 1;
+  }
+  transaction.commit();
+}
+
 void reloadCounts() { UserManager::getInstance()->initialize(nullptr); }
 
 }  // namespace
@@ -90,7 +101,7 @@ void ShopPurchase::buy(const ItemDefine::ItemInfo& price, const Grant& grant, co
       state->completed = true;
     });
     state->returned = true;
-    transaction.commit();
+    commitChecked(transaction);
   });
   if (!ok) {
     fail("the spend and grant were rolled back");
@@ -105,7 +116,7 @@ void ShopPurchase::grantOnly(const Grant& grant, const Done& done) {
   const bool ok = guarded("the grant", [&] {
     SqliteTransaction transaction;
     if (grant) granted = grant();
-    transaction.commit();
+    commitChecked(transaction);
   });
   if (!ok) {
     fail("the grant was rolled back");

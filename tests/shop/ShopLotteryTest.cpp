@@ -8,7 +8,7 @@
 #include "data/GoldenUserData.h"
 #include "shop/ShopGachaLottery.h"
 #include "shop/ShopRaffle.h"
-#include "shop/ShopTest.h"
+#include "shop/ShopFixture.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(ShopRaffleTest, TheSecondCardOffersUpToTenDraws) {
   EXPECT_EQ(ShopRaffle::multiDrawCount(1000000), 10);
 }
 
-class ShopResultTextTest : public shoptest::ShopTest {};
+class ShopResultTextTest : public shoptest::ShopFixture {};
 
 TEST_F(ShopResultTextTest, OneItemOfOneShowsItsNameAndSeveralShowOneLineEach) {
   MsgData::MsgMap map = MsgManager::getInstance().getMsgMap();
@@ -148,10 +148,10 @@ TEST(ShopGachaLotteryTest, APickUpBonusListsAGoldenWithoutOdds) {
   EXPECT_EQ(groups.back().goldens.front()->id, "2");
 }
 
-class ShopGachaDrawTest : public shoptest::ShopTest {
+class ShopGachaDrawTest : public shoptest::ShopFixture {
  protected:
   void SetUp() override {
-    ShopTest::SetUp();
+    ShopFixture::SetUp();
     ServantHouse bear;
     bear.id = "21";
     bear.type = ServantDefine::BEAR;

@@ -25,7 +25,7 @@ namespace shoptest {
 using usertest::item;
 using Item = ItemDefine::ItemInfo;
 
-class ShopTest : public usertest::UserManagerTest {
+class ShopFixture : public usertest::UserManagerTest {
  protected:
   void SetUp() override {
     UserManagerTest::SetUp();
