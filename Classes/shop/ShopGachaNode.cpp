@@ -241,11 +241,11 @@ void ShopGachaNode::execGacha() {
                         return;
                       }
                       sendAnalyze();
-                      if (_baseEvents.onMoneyChanged) _baseEvents.onMoneyChanged();
+                      if (getEvents().onMoneyChanged) getEvents().onMoneyChanged();
                       startGachaAnime([this, reward] {
                         MaskManager::getInstance().hideSkeltonMask();
                         showReward([this, reward] {
-                          if (_baseEvents.onBought) _baseEvents.onBought(reward);
+                          if (getEvents().onBought) getEvents().onBought(reward);
                         });
                         release();
                       });

@@ -34,9 +34,9 @@ class ShopGachaNode : public ShopTabBase {
   bool init(const BaseEvents& events) override;
   engine::Node* makeContent() override;
   int getTabX() override { return 150; }
-  std::string getTabActiveImageName() override { return "btn_shop_05.png"; }
-  std::string getTabNonActiveImageName() override { return "btn_shop_06.png"; }
-  std::string getBackgroundHeaderImageName() override { return "dialog_shopframe_header03.png"; }
+  std::string getTabActiveImageName() override { return "image/common/shop/btn_shop_05.png"; }
+  std::string getTabNonActiveImageName() override { return "image/common/shop/btn_shop_06.png"; }
+  std::string getBackgroundHeaderImageName() override { return "image/common/shop/dialog_shopframe_header03.png"; }
 
   void initPickup();
   bool isChangePickup();

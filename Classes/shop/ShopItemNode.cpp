@@ -102,7 +102,7 @@ engine::Node* ShopItemNode::makeContent() {
   const float height = std::max(static_cast<float>(s - kCardGap), kViewHeight);
   _scrollLayer = ScrollLayer::create(engine::Size(kViewWidth, kViewHeight), list, engine::Size(kViewWidth, height), option);
   engine::Node* content = engine::Node::create();
-  content->setPositionY(_frameOffsetY);
+  content->setPositionY(getFrameOffset());
   if (_scrollLayer) {
     _scrollLayer->setPosition(-275, -310);
     _scrollLayer->moveToTop();
@@ -235,8 +235,8 @@ void ShopItemNode::onBuy(const Shop& product) {
                          reward.type != ItemDefine::GOLDEN_MAX_PLUS;
       retain();
       DialogConductor::getInstance().showSimpleAlert(msg().getMsg("shop_item_success"), [this, got, plain] {
-        if (_baseEvents.onMoneyChanged) _baseEvents.onMoneyChanged();
-        if (_baseEvents.onBought) _baseEvents.onBought(got);
+        if (getEvents().onMoneyChanged) getEvents().onMoneyChanged();
+        if (getEvents().onBought) getEvents().onBought(got);
         if (plain) updateNowQty(got);
         release();
       });
@@ -282,10 +282,10 @@ void ShopItemNode::onBuyRaffle(int count) {
                         retain();
                         DialogConductor::getInstance().showSimpleAlert(ShopRaffle::makeResultText(rewards), [this, rewards] {
                           for (const ItemDefine::ItemInfo& item : rewards) {
-                            if (_baseEvents.onBought) _baseEvents.onBought(item);
+                            if (getEvents().onBought) getEvents().onBought(item);
                             updateNowQty(item);
                           }
-                          if (_baseEvents.onMoneyChanged) _baseEvents.onMoneyChanged();
+                          if (getEvents().onMoneyChanged) getEvents().onMoneyChanged();
                           release();
                         });
                       }

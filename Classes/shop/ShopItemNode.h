@@ -25,9 +25,9 @@ class ShopItemNode : public ShopTabBase {
   bool init(const BaseEvents& events) override;
   engine::Node* makeContent() override;
   int getTabX() override { return -150; }
-  std::string getTabActiveImageName() override { return "btn_shop_03.png"; }
-  std::string getTabNonActiveImageName() override { return "btn_shop_04.png"; }
-  std::string getBackgroundHeaderImageName() override { return "dialog_shopframe_header02.png"; }
+  std::string getTabActiveImageName() override { return "image/common/shop/btn_shop_03.png"; }
+  std::string getTabNonActiveImageName() override { return "image/common/shop/btn_shop_04.png"; }
+  std::string getBackgroundHeaderImageName() override { return "image/common/shop/dialog_shopframe_header02.png"; }
 
   void onClickBuy(const std::string& name, const Shop& product);
   void onBuy(const Shop& product);

@@ -1,58 +1,50 @@
 #include "shop/ShopResourceNode.h"
 
 #include <algorithm>
-#include <cmath>
-#include <new>
+#include <string>
 
 #include "data/UserManager.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "shop/ShopLabel.h"
+#include "ui/SpriteUtil.h"
+#include "ui/UiLabel.h"
 #include "util/StringUtil.h"
 
 namespace {
 
+const engine::Vec2 kLabelPos(245, 27);
+
 engine::Label* addPanel(engine::Node* parent, const char* path, float x) {
-  engine::Sprite* panel = engine::Sprite::create(path);
-  if (!panel) return nullptr;
+  engine::Sprite* panel = SpriteUtil::createOrEmpty(path);
   panel->setPositionX(x);
   parent->addChild(panel);
-  ShopLabel::Style style;
-  style.fontSize = 36;
-  style.lineHeight = 38;
-  style.hAlign = engine::TextHAlignment::RIGHT;
-  style.anchor = engine::Vec2(1, 0.5f);
-  engine::Label* label = ShopLabel::create("", style);
-  label->setPosition(245, 27);
+  engine::Label* label = UiLabel::create("", ShopResourceNode::kFontSize);
+  label->setLineHeight(ShopResourceNode::kLineHeight);
+  label->setAlignment(engine::TextHAlignment::RIGHT, engine::TextVAlignment::CENTER);
+  label->setAnchorPoint(engine::Vec2(1, 0.5f));
+  label->setPosition(kLabelPos);
   panel->addChild(label);
   return label;
 }
 
-void fit(engine::Label* label, std::int64_t value) {
-  if (!label) return;
-  label->setString(StringUtil::makeCurrencyFormat(value));
+void showFitted(engine::Label* label, std::int64_t count) {
+  label->setString(StringUtil::makeCurrencyFormat(count));
   label->setScale(1);
-  const float width = std::trunc(label->getBoundingBox().size.width);
-  label->setScale(ShopResourceNode::kMaxLabelWidth / std::max(width, ShopResourceNode::kMaxLabelWidth));
-}
-
-std::int64_t coinCount() {
-  try {
-    return UserManager::getInstance()->getItem(ItemDefine::COIN).qty;
-  } catch (...) {
-    return 0;
-  }
+  const int width = static_cast<int>(label->getBoundingBox().size.width);
+  label->setScale(static_cast<float>(ShopResourceNode::kMaxWidth) /
+                  static_cast<float>(std::max(width, ShopResourceNode::kMaxWidth)));
 }
 
 }  // namespace
 
 ShopResourceNode* ShopResourceNode::create() {
-  auto* node = new (std::nothrow) ShopResourceNode();
-  if (node && node->init()) {
-    node->autorelease();
-    return node;
+  auto* node = new ShopResourceNode();
+  if (!node->init()) {
+    delete node;
+    return nullptr;
   }
-  delete node;
-  return nullptr;
+  node->autorelease();
+  return node;
 }
 
 bool ShopResourceNode::init() {
@@ -62,19 +54,16 @@ bool ShopResourceNode::init() {
 }
 
 void ShopResourceNode::setup() {
-  _coinLabel = addPanel(this, "image/common/money/panel_money.png", -145);
-  _medalLabel = addPanel(this, "image/common/money/panel_medal.png", 145);
-  _coin = coinCount();
+  _coinLabel = addPanel(this, kCoinPanelPath, -kPanelX);
+  _medalLabel = addPanel(this, kMedalPanelPath, kPanelX);
+  _coinNum = UserManager::getInstance()->getItem(ItemDefine::COIN).qty;
   updateMoney();
 }
 
 void ShopResourceNode::updateMoney() {
-  _coin = coinCount();
-  fit(_coinLabel, _coin);
-  std::int64_t medals = 0;
-  try {
-    medals = UserManager::getInstance()->getMedalInfo().total;
-  } catch (...) {
-  }
-  fit(_medalLabel, medals);
+  const UserManager* users = UserManager::getInstance();
+  const std::int64_t coins = users->getItem(ItemDefine::COIN).qty;
+  showFitted(_coinLabel, coins);
+  showFitted(_medalLabel, users->getMedalInfo().total);
+  _coinNum = coins;
 }

@@ -2,68 +2,74 @@
 
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "ui/SpriteUtil.h"
 #include "ui/TouchSprite.h"
 
 namespace {
 
-std::string image(const std::string& name) { return std::string(ShopTabBase::kImageDir) + name; }
+constexpr float kTabActiveY = 466;
+constexpr float kTabNonActiveY = 467;
+constexpr float kTabButtonY = 454;
+constexpr float kHeaderY = 328;
+constexpr float kCenterY = 1;
+constexpr float kCenterHeight = 614;
+constexpr float kFooterY = -313;
 
 }  // namespace
 
 bool ShopTabBase::init(const BaseEvents& events) {
   if (!engine::Node::init()) return false;
-  _baseEvents = events;
+  _events = events;
   const float x = static_cast<float>(getTabX());
 
-  _activeBg = engine::Sprite::create(image("tab_shop_01.png"));
-  _nonActiveBg = engine::Sprite::create(image("tab_shop_02.png"));
-  _activeButton = engine::Sprite::create(image(getTabActiveImageName()));
-  _nonActiveButton = TouchSprite::create(image(getTabNonActiveImageName()), false);
-  if (!_activeBg || !_nonActiveBg || !_activeButton || !_nonActiveButton) return false;
-  _activeBg->setPosition(x, 466);
-  _nonActiveBg->setPosition(x, 467);
-  _activeButton->setPosition(x, 454);
-  _nonActiveButton->setPosition(x, 454);
-  _nonActiveButton->setClickEvent([this] {
-    if (_baseEvents.onTab) _baseEvents.onTab();
-  });
+  _activeBg = SpriteUtil::createOrEmpty(kTabActivePath);
+  _activeBg->setPosition(x, kTabActiveY);
   addChild(_activeBg);
+  _nonActiveBg = SpriteUtil::createOrEmpty(kTabNonActivePath);
+  _nonActiveBg->setPosition(x, kTabNonActiveY);
   addChild(_nonActiveBg);
-  addChild(_activeButton);
-  addChild(_nonActiveButton);
+
+  _activeBtn = SpriteUtil::createOrEmpty(getTabActiveImageName());
+  _activeBtn->setPosition(x, kTabButtonY);
+  addChild(_activeBtn);
+  _nonActiveBtn = TouchSprite::create(getTabNonActiveImageName(), false);
+  _nonActiveBtn->setPosition(x, kTabButtonY);
+  _nonActiveBtn->setClickEvent([this] {
+    if (_events.onTab) _events.onTab();
+  });
+  addChild(_nonActiveBtn);
 
   _contentHolder = engine::Node::create();
-  _frame = engine::Node::create();
   addChild(_contentHolder);
+  _frame = engine::Node::create();
   _contentHolder->addChild(_frame);
-  if (engine::Sprite* header = engine::Sprite::create(image(getBackgroundHeaderImageName()))) {
-    header->setPosition(0, 328);
-    _frame->addChild(header);
-  }
-  if (engine::Scale9Sprite* center = engine::Scale9Sprite::create(image("dialog_shopframe_center.png"))) {
-    center->setPosition(0, 1);
-    center->setContentSize(engine::Size(center->getOriginalSize().width, 614));
-    _frame->addChild(center);
-  }
-  if (engine::Sprite* footer = engine::Sprite::create(image("dialog_shopframe_footer.png"))) {
-    footer->setPosition(0, -313);
-    _frame->addChild(footer);
-  }
-  _frame->setPositionY(_frameOffsetY);
+
+  engine::Sprite* header = SpriteUtil::createOrEmpty(getBackgroundHeaderImageName());
+  header->setPosition(0, kHeaderY);
+  _frame->addChild(header);
+  engine::Scale9Sprite* center = SpriteUtil::createScale9OrEmpty(kFrameCenterPath);
+  center->setContentSize(engine::Size(center->getOriginalSize().width, kCenterHeight));
+  center->setPosition(0, kCenterY);
+  _frame->addChild(center);
+  engine::Sprite* footer = SpriteUtil::createOrEmpty(kFrameFooterPath);
+  footer->setPosition(0, kFooterY);
+  _frame->addChild(footer);
+  _frame->setPositionY(_frameOffset);
 
   setActive(false);
   return true;
 }
 
 void ShopTabBase::setActive(bool active) {
-  _isActive = active;
   _activeBg->setVisible(active);
-  _activeButton->setVisible(active);
+  _activeBtn->setVisible(active);
   _contentHolder->setVisible(active);
   _nonActiveBg->setVisible(!active);
-  _nonActiveButton->setVisible(!active);
+  _nonActiveBtn->setVisible(!active);
+  // Only the frame so far: the content is built now, once.
   if (active && _contentHolder->getChildrenCount() <= 1) {
-    _content = makeContent();
-    if (_content) _contentHolder->addChild(_content);
+    if (engine::Node* content = makeContent()) _contentHolder->addChild(content);
   }
 }
+
+bool ShopTabBase::isActive() const { return _contentHolder && _contentHolder->isVisible(); }

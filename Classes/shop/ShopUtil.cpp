@@ -7,6 +7,7 @@
 #include "data/UserManager.h"
 #include "platform/MsgManager.h"
 #include "platform/UserDefaultManager.h"
+#include "scene/BaseScene.h"
 #include "scene/SceneUtil.h"
 #include "shop/ShopPurchase.h"
 #include "ui/ConfirmDialog.h"
@@ -45,13 +46,13 @@ std::string ShopUtil::makeMsgAlert(ItemDefine::eITEM_TYPE type, const std::strin
 
 std::string ShopUtil::makeMsg(ItemDefine::eITEM_TYPE type, const std::string& id, ShopDialog::eSHOP_TYPE shopType) {
   return makeMsgAlert(type, id) + "\n\n" +
-         msg().getMsg(shopType == ShopDialog::SHOP_TYPE_MEDAL ? "go_to_medal_shop" : "go_to_item_shop");
+         msg().getMsg(shopType == ShopDialog::MEDAL ? "go_to_medal_shop" : "go_to_item_shop");
 }
 
 void ShopUtil::startConfirmToGo(engine::Node* parent, int zOrder, ItemDefine::eITEM_TYPE type, const std::string& id,
                                 const ItemCallback& onBought) {
   const ShopDialog::eSHOP_TYPE shopType =
-      type == ItemDefine::MEDAL ? ShopDialog::SHOP_TYPE_MEDAL : ShopDialog::SHOP_TYPE_ITEM;
+      type == ItemDefine::MEDAL ? ShopDialog::MEDAL : ShopDialog::ITEM;
   engine::RefPtr<engine::Node> keep(parent);
   ConfirmDialog* confirm = ConfirmDialog::create(makeMsg(type, id, shopType), [keep, zOrder, shopType,
                                                                                onBought](ConfirmDialog* dialog) {
