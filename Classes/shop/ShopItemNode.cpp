@@ -90,16 +90,16 @@ engine::Node* ShopItemNode::makeContent() {
   _cards.insert(_cards.end(), plainCards.begin(), plainCards.end());
 
   engine::Node* list = engine::Node::create();
-  int s = 0;
-  for (auto it = _cards.rbegin(); it != _cards.rend(); ++it) {
-    ShopProductsNode* card = *it;
-    card->setPosition(kViewWidth / 2, static_cast<float>(s + card->getHeight() / 2));
-    list->addChild(card);
-    s += card->getHeight() + kCardGap;
+  std::vector<int> heights;
+  for (ShopProductsNode* card : _cards) heights.push_back(card->getHeight());
+  float height = kViewHeight;
+  const std::vector<float> ys = stackPositions(heights, &height);
+  for (size_t n = 0; n < _cards.size(); ++n) {
+    _cards[n]->setPosition(kViewWidth / 2, ys[n]);
+    list->addChild(_cards[n]);
   }
   ScrollLayer::Option option;
   option.vertical = true;
-  const float height = std::max(static_cast<float>(s - kCardGap), kViewHeight);
   _scrollLayer = ScrollLayer::create(engine::Size(kViewWidth, kViewHeight), list, engine::Size(kViewWidth, height), option);
   engine::Node* content = engine::Node::create();
   content->setPositionY(getFrameOffset());
@@ -298,6 +298,17 @@ std::vector<ItemDefine::ItemInfo> ShopItemNode::onExecRaffle(int count) {
   const auto prizes = ShopRaffle::selectPrizes(raffles, ShopRaffle::drawNumbers(raffles, count));
   if (prizes.empty()) throw -1;
   return ShopPurchase::grantItems(ShopRaffle::collectRewards(raffles, prizes));
+}
+
+std::vector<float> ShopItemNode::stackPositions(const std::vector<int>& heights, float* listHeight) {
+  std::vector<float> ys(heights.size());
+  int s = 0;
+  for (size_t n = heights.size(); n-- > 0;) {
+    ys[n] = static_cast<float>(s + heights[n] / 2);
+    s += heights[n] + kCardGap;
+  }
+  if (listHeight) *listHeight = std::max(static_cast<float>(s - kCardGap), kViewHeight);
+  return ys;
 }
 
 std::string ShopItemNode::getAnalyzeKind(ItemDefine::eITEM_TYPE type) {

@@ -42,6 +42,9 @@ class ShopItemNode : public ShopTabBase {
   static std::pair<std::string, int> getFriendlyPackData(const ItemDefine::ItemInfo& item);
   // The friendly points of one pack; -1 when its item or food record is missing.
   static std::int64_t getFriendlyPackQty(const ItemDefine::ItemInfo& item);
+  // The centre y of each card of these heights, stacked from the last up with the gap between them, and
+  // the list's height (at least the view's).
+  static std::vector<float> stackPositions(const std::vector<int>& heights, float* listHeight);
   // The analytics "kind" of a reward type.
   static std::string getAnalyzeKind(ItemDefine::eITEM_TYPE type);
 

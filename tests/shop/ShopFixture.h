@@ -35,6 +35,7 @@ class ShopFixture : public usertest::UserManagerTest {
     AudioManager::getInstance().initializeCommon();
     resetBackKey();
     runScene(uitest::UiScreen::createScene());
+    step();
     MaskManager::getInstance().initialize();
     setTexts();
   }
