@@ -278,15 +278,15 @@ void ShopGachaNode::startGachaAnime(const std::function<void()>& done) {
   if (_idleFlash) _idleFlash->setVisible(false);
   played->setPosition(_idleFlash ? _idleFlash->getPosition() : kIdlePosition);
   addChild(played);
-  engine::RefPtr<FlashNode> keep(played);
-  played->addEvent("FINISH", [this, keep, done] {
+  played->addEvent("FINISH", FlashNode::Handler([this, done](FlashNode* node) {
     if (_idleFlash) _idleFlash->setVisible(true);
     // Not inside the node's own event: the action removes it once the event is over.
+    engine::RefPtr<FlashNode> keep(node);
     runAction(engine::CallFunc::create([keep, done] {
       keep->removeFromParent();
       done();
     }));
-  });
+  }));
 }
 
 void ShopGachaNode::showReward(const std::function<void()>& done) {
