@@ -69,8 +69,6 @@ void commitChecked(SqliteTransaction& transaction) {
   transaction.commit();
 }
 
-void reloadCounts() { UserManager::getInstance()->initialize(nullptr); }
-
 }  // namespace
 
 bool ShopPurchase::canAfford(const ItemDefine::ItemInfo& price) {
@@ -149,5 +147,5 @@ void ShopPurchase::showError() {
 void ShopPurchase::fail(const std::string& cause) {
   log()->error(kLogFile, __LINE__, "%s", cause.c_str());
   // Memory may still hold what the rollback undid.
-  reloadCounts();
+  UserManager::getInstance()->reloadItemCounts();
 }

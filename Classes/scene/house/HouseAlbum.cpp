@@ -4,10 +4,11 @@
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "platform/AudioManager.h"
+#include "scene/SceneUtil.h"
+#include "scene/album/SceneAlbum.h"
 #include "scene/house/HouseParam.h"
 #include "ui/TouchSprite.h"
-#include "util/Log.h"
-#include "util/Singleton.h"
 
 namespace house {
 
@@ -82,7 +83,8 @@ void HouseAlbum::hideBtn() {
 }
 
 void HouseAlbum::openAlbum() {
-  Singleton<Log>::getInstance()->print("Classes/scene/house/HouseAlbum", __LINE__, "album is not built");
+  SceneUtil::replaceScene(
+      album::SceneAlbum::createScene(), [] { AudioManager::getInstance().stopAll(); }, engine::Color3B::BLACK);
 }
 
 }  // namespace house

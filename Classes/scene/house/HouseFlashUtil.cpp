@@ -94,7 +94,9 @@ FlashNode* HouseFlashUtil::makeFriendlyGetFlash(std::int64_t count) {
 
 FlashNode* HouseFlashUtil::makeFriendlyLikeGetFlash(const ItemDefine::ItemInfo& item) {
   auto replace = makeReplaceRewardCount(item.qty);
-  replace["friend_exp_s.png"] = ItemDefine::getItemIconImageFileName(item);
+  // A type without an icon keeps the effect's own picture.
+  const std::string icon = ItemDefine::getItemIconImageFileName(item);
+  if (!icon.empty()) replace["friend_exp_s.png"] = icon;
   return FlashNode::create(kFriendlyFlashPath, replace);
 }
 

@@ -98,17 +98,4 @@ void HouseParam::loadTradeItems() {
   }
 }
 
-void HouseParam::loadAll() {
-  loadActive();
-  loadSnapshot();
-  loadHouseMotions();
-  loadServants();
-  loadServantMotions();
-  loadFood();
-  loadGoods();
-  loadGolden();
-  loadGameEvents();
-  loadTradeItems();
-}
-
 }  // namespace house

@@ -74,8 +74,6 @@ struct HouseParam {
   void loadGolden();
   void loadGameEvents();
   void loadTradeItems();  // one map per trade of the master data
-  // Everything but the root node and the start record, in the scene's order.
-  void loadAll();
 
   // A slot's row; std::out_of_range when it is absent.
   const HouseActive& getActive(HouseActiveType type) const;
