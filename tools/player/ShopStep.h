@@ -1,0 +1,10 @@
+#pragma once
+// The script's "shop" step: nothing in the house opens the shop yet, so the script opens it itself.
+namespace player {
+
+class GameLogPrinter;
+
+// Opens the shop on the tab over the running scene and logs every item it reports as bought.
+void openShop(int tab, GameLogPrinter& printer);
+
+}  // namespace player
