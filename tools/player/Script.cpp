@@ -34,6 +34,9 @@ bool parseLine(const std::string& line, Script::Action& action) {
     if (!(in >> action.name)) return false;
   } else if (action.kind == "shop") {
     if (!(in >> action.x) || action.x < 0 || action.x > 2) return false;
+  } else if (action.kind == "grant") {
+    // An item type of the plain counts and a positive amount.
+    if (!(in >> action.x >> action.y) || action.x < 0 || action.x > 14 || !(action.y > 0)) return false;
   } else if (action.kind != "back") {
     return false;
   }
@@ -50,6 +53,8 @@ std::string describe(const Script::Action& action) {
                   action.toX, action.toY, action.seconds);
   } else if (action.kind == "shop") {
     std::snprintf(text, sizeof(text), "shop: tab %.0f", action.x);
+  } else if (action.kind == "grant") {
+    std::snprintf(text, sizeof(text), "grant: %.0f of item type %.0f", action.y, action.x);
   } else {
     std::snprintf(text, sizeof(text), "%s", action.kind.c_str());
   }
@@ -106,6 +111,8 @@ bool Script::run(long houseFrame, int framesPerSecond, GameLogPrinter& printer, 
       engine::TestDriver::backKey();
     } else if (action.kind == "shop") {
       openShop(static_cast<int>(action.x), printer);
+    } else if (action.kind == "grant") {
+      grantItem(static_cast<int>(action.x), static_cast<long long>(action.y), printer);
     } else if (action.kind == "drag") {
       engine::TestDriver::touchBegan(engine::Vec2(action.x, action.y), kDragTouch);
       Drag drag;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "data/UserManager.h"
 #include "shop/ShopDialog.h"
+#include "shop/ShopPurchase.h"
 #include "shop/ShopUtil.h"
 #include "tools/player/GameLogPrinter.h"
 
@@ -14,6 +16,17 @@ void openShop(int tab, GameLogPrinter& printer) {
     log->print("shop: bought type " + std::to_string(item.type) + " id \"" + item.id + "\" x" +
                std::to_string(item.qty));
   });
+}
+
+void grantItem(int type, long long qty, GameLogPrinter& printer) {
+  const ItemDefine::ItemInfo item = ItemDefine::createItemReward(static_cast<ItemDefine::eITEM_TYPE>(type), qty);
+  GameLogPrinter* log = &printer;
+  ShopPurchase::grantOnly([item] { return ShopPurchase::grantItem(item); },
+                          [log, item](ShopPurchase::eRESULT result, const ShopPurchase::Items&) {
+                            log->print(std::string("grant: ") + (result == ShopPurchase::DONE ? "done" : "failed") +
+                                       ", now " +
+                                       std::to_string(UserManager::getInstance()->getNowCount(item.type)));
+                          });
 }
 
 }  // namespace player
