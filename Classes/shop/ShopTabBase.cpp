@@ -72,4 +72,10 @@ void ShopTabBase::setActive(bool active) {
   }
 }
 
+engine::Node* ShopTabBase::createContentNode() const {
+  engine::Node* content = engine::Node::create();
+  content->setPositionY(_frameOffset);
+  return content;
+}
+
 bool ShopTabBase::isActive() const { return _contentHolder && _contentHolder->isVisible(); }

@@ -53,6 +53,9 @@ class ShopTabBase : public engine::Node {
   ~ShopTabBase() override = default;
   using engine::Node::init;
 
+  // An empty node at the frame's offset, for a tab's content to be built in.
+  engine::Node* createContentNode() const;
+
  private:
   BaseEvents _events;
   float _frameOffset = kFrameOffset;

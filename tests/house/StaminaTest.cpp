@@ -162,4 +162,19 @@ TEST_F(StaminaTest, TheConfirmationClosesByEachAnswerAndTheBackKey) {
   EXPECT_EQ(rootPresses_, 1) << "a second back key goes to the handler below";
 }
 
+TEST_F(StaminaTest, ADisplayRemovedWhileItsConfirmationIsOpenLeavesNoBackKeyHandler) {
+  fullIn(365);
+  RefPtr<Stamina> display = put();
+  tap(295, 1250);
+  step(12);
+  settle();
+  ASSERT_TRUE(display->getRecoveryConfirm()->isVisible());
+  ASSERT_EQ(backHandlerCount(), 1u);
+  display->removeFromParent();
+  display = nullptr;
+  EXPECT_EQ(backHandlerCount(), 0u);
+  pressBack();
+  EXPECT_EQ(rootPresses_, 1);
+}
+
 }  // namespace

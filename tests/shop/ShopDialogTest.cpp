@@ -131,6 +131,9 @@ TEST_F(ShopDialogTest, TabsAndTheirFramesStandWhereTheyBelong) {
     EXPECT_EQ(center->getContentSize(), engine::Size(center->getOriginalSize().width, 614));
     EXPECT_EQ(uitest::texturePath(parts[2]), dir + "dialog_shopframe_footer.png");
     EXPECT_EQ(parts[2]->getPosition(), engine::Vec2(0, -313));
+    if (t->isActive()) {
+      EXPECT_FLOAT_EQ(t->getContentHolder()->getChildren().back()->getPositionY(), -30) << "content at the frame's y";
+    }
   }
   // The content is 660 × 710: the dialog's frame is as wide and 710 + 125 high.
   EXPECT_EQ(shop->getFrameCenter()->getContentSize(), engine::Size(660, 710 + 125));

@@ -66,7 +66,10 @@ bool Stamina::init() {
   _button->setClickEvent([this] {
     _confirm->show();
     ConfirmDialog* confirm = _confirm;
-    DeviceKeyManager::getInstance().pushEvent(DeviceKeyManager::BACK, [confirm](int) { closeWithBackKey(confirm); });
+    const int id =
+        DeviceKeyManager::getInstance().pushEvent(DeviceKeyManager::BACK, [confirm](int) { closeWithBackKey(confirm); });
+    // Should the display go while the question is open, the back key must not reach the freed dialog.
+    _confirm->addExitCallback([id] { DeviceKeyManager::getInstance().deleteBackEvent(id); });
   });
   _holder->addChild(_button);
 
