@@ -89,6 +89,7 @@ void SqliteManager::open() {
   }
   std::lock_guard<std::mutex> lock(_mutex);
   _dbMap[pthread_self()] = db;
+  _failedMap[pthread_self()] = 0;
 }
 
 void SqliteManager::close() {
@@ -101,6 +102,7 @@ void SqliteManager::close() {
   }
   std::lock_guard<std::mutex> lock(_mutex);
   _dbMap.erase(pthread_self());
+  _failedMap.erase(pthread_self());
 }
 
 void SqliteManager::closeIfCurrent(sqlite3* db) {
@@ -113,7 +115,28 @@ void SqliteManager::discard(sqlite3* db) noexcept {
   sqlite3_close_v2(db);
   std::lock_guard<std::mutex> lock(_mutex);
   auto it = _dbMap.find(pthread_self());
-  if (it != _dbMap.end() && it->second == db) _dbMap.erase(it);
+  if (it != _dbMap.end() && it->second == db) {
+    _dbMap.erase(it);
+    _failedMap.erase(pthread_self());
+  }
+}
+
+bool SqliteManager::runCounted(sqlite3* db, const char* sql) {
+  if (run(db, sql)) return true;
+  countFailure(db);
+  return false;
+}
+
+void SqliteManager::countFailure(sqlite3* db) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _dbMap.find(pthread_self());
+  if (it != _dbMap.end() && it->second == db) ++_failedMap[pthread_self()];
+}
+
+int SqliteManager::getFailedStatementCount() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _failedMap.find(pthread_self());
+  return it == _failedMap.end() ? 0 : it->second;
 }
 
 template <class Body>
@@ -131,7 +154,7 @@ void SqliteManager::withConnection(Body body) {
 }
 
 void SqliteManager::create(std::string sql) {
-  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql.c_str()); });
 }
 
 void SqliteManager::select(const std::string& sql, const RowReader& reader) {
@@ -141,6 +164,7 @@ void SqliteManager::select(const std::string& sql, const RowReader& reader) {
     StatementScope scope(stmt);
     if (rc != SQLITE_OK) {
       log()->warning(kLogFile, __LINE__, "statement does not prepare: %s", sqlite3_errmsg(db));
+      countFailure(db);
       return;
     }
     if (stmt && reader) reader(stmt);
@@ -148,12 +172,12 @@ void SqliteManager::select(const std::string& sql, const RowReader& reader) {
 }
 
 void SqliteManager::insertOrUpdate(const std::string& sql) {
-  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql.c_str()); });
 }
 
 void SqliteManager::insertOrUpdateNoReplace(const char* sql) {
   if (!sql) return;
-  withConnection([&](sqlite3* db) { run(db, sql); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::startTransactionWithOpen() {

@@ -15,6 +15,8 @@ struct Options {
   std::string saveFolder = "./save/";
   std::string captureFolder;
   double captureEvery = 0;
+  // Input for the house (Script.h); without --seconds the run lasts until a second after its last action.
+  std::string scriptFile;
   bool help = false;
 };
 
