@@ -24,6 +24,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <vector>
 
 class SqliteManager {
  public:
@@ -68,6 +69,15 @@ class SqliteManager {
   // it began); 0 when the thread has no connection.
   int getFailedStatementCount();
 
+  // Whether the database file opens with the key and reads: its schema, each of `tables`, and SQLite's
+  // quick check of the pages. False with what failed in `reason`, also for a missing file. Uses a
+  // connection of its own and never creates the file.
+  bool isReadable(const std::vector<std::string>& tables, std::string& reason);
+  // Moves the database file (with its journal, if any) aside, never deleting anything: to
+  // "wumbleton.db.broken", or "wumbleton.db.broken.1", ".2"... when that name is taken. The new path; empty
+  // when the file could not be moved. The calling thread must hold no connection.
+  std::string setAside();
+
  private:
   SqliteManager() = default;
   SqliteManager(const SqliteManager&) = delete;
@@ -84,6 +94,8 @@ class SqliteManager {
   void discard(sqlite3* db) noexcept;
   // Runs sql on db; false, counted against the calling thread's connection, when it fails.
   bool runCounted(sqlite3* db, const char* sql);
+  // Refuses (and counts) a text holding a NUL byte.
+  bool runCounted(sqlite3* db, const std::string& sql);
   void countFailure(sqlite3* db);
 
   std::mutex _mutex;
