@@ -38,6 +38,18 @@ FriendlyConductor::~FriendlyConductor() {
   if (_touchLayer) _touchLayer->release();
 }
 
+void FriendlyConductor::reset() {
+  if (_touchLayer) {
+    _touchLayer->removeFromParent();
+    _touchLayer->release();
+  }
+  _touchLayer = nullptr;
+  _effectNode = nullptr;
+  _currentLevel = _lastLevel = 0;
+  _onEach = nullptr;
+  _onEnd = nullptr;
+}
+
 std::string FriendlyConductor::getDigitImage(int digit) {
   char path[64];
   std::snprintf(path, sizeof(path), "image/house/num/num_friendrankup_%02d.png", digit);

@@ -29,6 +29,9 @@ class FriendlyConductor {
   static std::map<std::string, std::string> makeDigitReplace(int level);
   static std::string getDigitImage(int digit);
 
+  // Tests only: forgets the presentation and the touch layer.
+  void reset();
+
   int getCurrentLevel() const { return _currentLevel; }
   int getLastLevel() const { return _lastLevel; }
   FlashNode* getEffectNode() const { return _effectNode; }
