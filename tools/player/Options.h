@@ -17,6 +17,8 @@ struct Options {
   double captureEvery = 0;
   // Input for the house (Script.h); without --seconds the run lasts until a second after its last action.
   std::string scriptFile;
+  // Complete the player's data before the title's tap (CompData.h).
+  bool compData = false;
   bool help = false;
 };
 
