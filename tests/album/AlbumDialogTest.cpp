@@ -266,7 +266,8 @@ TEST_F(AlbumDialogTest, ALockedPhotoShowsItsConditionAndAnOpenOneItsPicture) {
   EXPECT_EQ(shown->getCondNode()->getTextLabel()->getString(), common->getOpenNowText(2));
   EXPECT_EQ(shown->getPictureSprite(), nullptr) << "the condition instead of the picture";
   EXPECT_EQ(shown->getTitleLabel()->getString(), common->getMsg("album_open_lock_title"));
-  EXPECT_EQ(shown->getTitle(), common->getMsg("album_%d", cells[friendlyPhoto]->getNumId()));
+  EXPECT_EQ(shown->getTitle(), common->getMsg("album_" + std::to_string(cells[friendlyPhoto]->getNumId())));
+  EXPECT_FALSE(shown->getTitle().empty());
   frame(30);
   closeTopDialog();
   EXPECT_EQ(grid->getDialog(), nullptr) << "forgotten when it hides";

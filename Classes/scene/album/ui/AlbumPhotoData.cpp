@@ -3,6 +3,7 @@
 #include "platform/AudioManager.h"
 #include "scene/album/AlbumCommon.h"
 #include "scene/album/AlbumEvents.h"
+#include "scene/album/AlbumFormat.h"
 #include "scene/album/AlbumView.h"
 #include "scene/album/ui/AlbumOneShotDialog.h"
 #include "scene/album/ui/ThumPhotoSprite.h"
@@ -41,7 +42,7 @@ void AlbumPhotoData::openDialog(int index) {
   AlbumOneShotDialog* dialog = AlbumOneShotDialog::create();
   _dialog = dialog;
   dialog->addHideCallback([this] { _dialog = nullptr; }, true);
-  dialog->setTitle(common->getMsg("album_%d", cell->getNumId()));
+  dialog->setTitle(common->getMsg(format("album_%d", cell->getNumId())));
   if (!cell->getIsLock()) {
     dialog->setup(info);
   } else {
