@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/app/GLView.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/files/FileUtils.h"
 #include "engine/math/Size.h"
 #include "platform/AdScreen.h"
 #include "platform/AdvertiseManager.h"
@@ -70,6 +72,8 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  // A kill during a write of the last run leaves its temporary file behind.
+  engine::FileUtils::getInstance().removeLeftoverTemporaryFiles();
   engine::Director* director = engine::Director::getInstance();
   engine::GLView* view = director->getOpenGLView();
   if (!view) {

@@ -7,6 +7,7 @@
 #include "data/SqlRow.h"
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "util/JsonText.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
@@ -16,8 +17,7 @@ constexpr const char* kNotFound = "-";
 
 bool isJson(const std::string& text) {
   rapidjson::Document document;
-  document.Parse(text.c_str(), text.size());
-  return !document.HasParseError();
+  return JsonText::parse(text, document);
 }
 
 }  // namespace
@@ -47,6 +47,14 @@ MasterCache MasterCacheData::selectMasterCache(const std::string& collection, co
 
 void MasterCacheData::insert(const std::string& collection, const std::string& document,
                              const std::string& queryJson, const std::string& dataJson) {
+  // %q reads C strings: a NUL would cut the text short and store another answer than the one read.
+  for (const std::string* text : {&collection, &document, &queryJson, &dataJson}) {
+    if (text->find('\0') == std::string::npos) continue;
+    Singleton<Log>::getInstance()->warning("Classes/data/MasterCacheData", __LINE__,
+                                           "answer of %s/%s holds a NUL byte: not cached", collection.c_str(),
+                                           document.c_str());
+    return;
+  }
   char* sql = sqlite3_mprintf("insert into master_cache values ('%q', '%q', '%q', '%q');", collection.c_str(),
                               document.c_str(), queryJson.c_str(), dataJson.c_str());
   if (!sql) return;

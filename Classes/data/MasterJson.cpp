@@ -109,7 +109,9 @@ bool MasterJson::getFlag(const Value& object, const char* key, bool absent) {
 }
 
 std::tm MasterJson::getDate(const Value& object, const char* key) {
-  return DateUtil::convertStrToTmByDefaultFormat(getString(object, key));
+  std::tm date{};
+  if (!DateUtil::parseDefaultFormat(getString(object, key), date)) fail(key, "a date as \"YYYY/MM/DD hh:mm:ss\"");
+  return date;
 }
 
 ItemDefine::eITEM_TYPE MasterJson::getItemType(const Value& object, const char* key) {

@@ -5,7 +5,7 @@
 // throwing the int -1, the same failure as an answer that does not parse.
 //
 // Integers are 32-bit JSON numbers, floats any JSON number, flags JSON numbers that are true only when
-// equal to 1, ids and texts JSON strings, dates strings in DateUtil's default format.
+// equal to 1, ids and texts JSON strings, dates strings in DateUtil's default format that name a real date (DateUtil::parseDefaultFormat).
 #include <cstdint>
 #include <ctime>
 #include <string>

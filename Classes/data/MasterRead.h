@@ -3,9 +3,10 @@
 // A collection is read whole, sorted by one key (order type 0) or unsorted, with no conditions and no limit.
 //
 // The handler runs before the read returns when the cache holds the answer, otherwise later on the main
-// thread. A broken document (the handler throws the int -1) is dropped from the cache either way; from a
-// cached copy the -1 goes on to the caller of the read, while an answer from the cloud is logged and
-// dropped like one that does not parse (the read then stays unanswered).
+// thread. A document that does not fit its reader (the handler throws the int -1) is dropped from the
+// cache either way and never reaches the caller: a cached copy counts as a miss and the cloud is asked
+// again; an answer from the cloud that does not fit is logged and reported to the store's error callback
+// (the title shows its error dialog), and the read stays unanswered.
 #include <functional>
 #include <string>
 #include <utility>

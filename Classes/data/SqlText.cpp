@@ -7,10 +7,16 @@ std::string SqlText::quote(const std::string& text) {
   quoted.reserve(text.size() + 2);
   quoted += '\'';
   for (char c : text) {
+    if (c == '\0') {
+      // A NUL would end the statement's C string early; SQLite makes it from char(0) instead.
+      quoted += "'||char(0)||'";
+      continue;
+    }
     if (c == '\'') quoted += '\'';
     quoted += c;
   }
   quoted += '\'';
+  if (text.find('\0') != std::string::npos) quoted = '(' + quoted + ')';
   return quoted;
 }
 

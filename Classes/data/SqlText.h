@@ -8,7 +8,8 @@
 
 class SqlText {
  public:
-  // The text as an SQL string literal: in single quotes, each single quote in it doubled.
+  // The text as an SQL string literal: in single quotes, each single quote in it doubled. A text holding NUL
+  // bytes becomes an expression of literals joined by char(0), so the statement never holds a NUL itself.
   static std::string quote(const std::string& text);
   // quote() of each value, joined with commas; empty for no values.
   static std::string quoteList(const std::vector<std::string>& values);

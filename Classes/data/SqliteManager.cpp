@@ -1,5 +1,7 @@
 #include "data/SqliteManager.h"
 
+#include <set>
+
 #include "engine/files/FileUtils.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
@@ -15,6 +17,9 @@ constexpr char kDbKey[] = WUMBLETON_DB_KEY;
 constexpr int kDbKeyLength = 12;
 static_assert(sizeof(kDbKey) - 1 == kDbKeyLength, "the database key has 12 characters");
 
+constexpr char kBrokenSuffix[] = ".broken";
+// Files SQLite keeps beside the database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr const char* kLogFile = "Classes/data/SqliteManager";
 
 Log* log() { return Singleton<Log>::getInstance(); }
@@ -89,6 +94,7 @@ void SqliteManager::open() {
   }
   std::lock_guard<std::mutex> lock(_mutex);
   _dbMap[pthread_self()] = db;
+  _failedMap[pthread_self()] = 0;
 }
 
 void SqliteManager::close() {
@@ -101,6 +107,7 @@ void SqliteManager::close() {
   }
   std::lock_guard<std::mutex> lock(_mutex);
   _dbMap.erase(pthread_self());
+  _failedMap.erase(pthread_self());
 }
 
 void SqliteManager::closeIfCurrent(sqlite3* db) {
@@ -113,7 +120,38 @@ void SqliteManager::discard(sqlite3* db) noexcept {
   sqlite3_close_v2(db);
   std::lock_guard<std::mutex> lock(_mutex);
   auto it = _dbMap.find(pthread_self());
-  if (it != _dbMap.end() && it->second == db) _dbMap.erase(it);
+  if (it != _dbMap.end() && it->second == db) {
+    _dbMap.erase(it);
+    _failedMap.erase(pthread_self());
+  }
+}
+
+bool SqliteManager::runCounted(sqlite3* db, const std::string& sql) {
+  if (sql.find('\0') != std::string::npos) {
+    // SQLite would run only the part before it.
+    log()->error(kLogFile, __LINE__, "statement holds a NUL byte: not run");
+    countFailure(db);
+    return false;
+  }
+  return runCounted(db, sql.c_str());
+}
+
+bool SqliteManager::runCounted(sqlite3* db, const char* sql) {
+  if (run(db, sql)) return true;
+  countFailure(db);
+  return false;
+}
+
+void SqliteManager::countFailure(sqlite3* db) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _dbMap.find(pthread_self());
+  if (it != _dbMap.end() && it->second == db) ++_failedMap[pthread_self()];
+}
+
+int SqliteManager::getFailedStatementCount() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto it = _failedMap.find(pthread_self());
+  return it == _failedMap.end() ? 0 : it->second;
 }
 
 template <class Body>
@@ -131,16 +169,22 @@ void SqliteManager::withConnection(Body body) {
 }
 
 void SqliteManager::create(std::string sql) {
-  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::select(const std::string& sql, const RowReader& reader) {
   withConnection([&](sqlite3* db) {
+    if (sql.find('\0') != std::string::npos) {
+      log()->error(kLogFile, __LINE__, "statement holds a NUL byte: not run");
+      countFailure(db);
+      return;
+    }
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     StatementScope scope(stmt);
     if (rc != SQLITE_OK) {
       log()->warning(kLogFile, __LINE__, "statement does not prepare: %s", sqlite3_errmsg(db));
+      countFailure(db);
       return;
     }
     if (stmt && reader) reader(stmt);
@@ -148,12 +192,12 @@ void SqliteManager::select(const std::string& sql, const RowReader& reader) {
 }
 
 void SqliteManager::insertOrUpdate(const std::string& sql) {
-  withConnection([&](sqlite3* db) { run(db, sql.c_str()); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::insertOrUpdateNoReplace(const char* sql) {
   if (!sql) return;
-  withConnection([&](sqlite3* db) { run(db, sql); });
+  withConnection([&](sqlite3* db) { runCounted(db, sql); });
 }
 
 void SqliteManager::startTransactionWithOpen() {
@@ -180,4 +224,71 @@ void SqliteManager::rollbackTransactionWithClose() noexcept {
   if (!db) return;
   log()->warning(kLogFile, __LINE__, "transaction not committed: rolled back");
   discard(db);
+}
+
+bool SqliteManager::isReadable(const std::vector<std::string>& tables, std::string& reason) {
+  const std::string path = getDbPath();
+  if (!engine::FileUtils::getInstance().isFileExist(path)) {
+    reason = "the file is missing";
+    return false;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_key(db, kDbKey, kDbKeyLength);
+  if (rc != SQLITE_OK) {
+    reason = std::string("it does not open: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    return false;
+  }
+  // The first read decrypts page 1: another key or a damaged header fails here.
+  std::set<std::string> present;
+  auto collect = [](void* names, int, char** values, char**) {
+    if (values[0]) static_cast<std::set<std::string>*>(names)->insert(values[0]);
+    return 0;
+  };
+  rc = sqlite3_exec(db, "select name from sqlite_master where type = 'table';", collect, &present, nullptr);
+  bool readable = rc == SQLITE_OK;
+  if (!readable) reason = std::string("its schema does not read: ") + sqlite3_errmsg(db);
+  for (const std::string& table : tables) {
+    if (!readable) break;
+    if (present.count(table) == 0) {
+      reason = "the table " + table + " is missing";
+      readable = false;
+    }
+  }
+  if (readable) {
+    // One problem is enough to know; the check reads every page but the database is small.
+    std::string verdict;
+    auto first = [](void* out, int, char** values, char**) {
+      if (values[0] && static_cast<std::string*>(out)->empty()) *static_cast<std::string*>(out) = values[0];
+      return 0;
+    };
+    rc = sqlite3_exec(db, "pragma quick_check(1);", first, &verdict, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = std::string("its pages do not read: ") + sqlite3_errmsg(db);
+      readable = false;
+    } else if (verdict != "ok") {
+      reason = "its pages are damaged: " + verdict;
+      readable = false;
+    }
+  }
+  sqlite3_close(db);
+  return readable;
+}
+
+std::string SqliteManager::setAside() {
+  const std::string path = getDbPath();
+  auto& files = engine::FileUtils::getInstance();
+  std::string target = path + kBrokenSuffix;
+  for (int n = 1; files.isFileExist(target) || files.isFileExist(target + "-journal"); ++n) {
+    target = path + kBrokenSuffix + "." + std::to_string(n);
+  }
+  if (!files.renameFile(path, target)) {
+    log()->error(kLogFile, __LINE__, "cannot move %s aside to %s", path.c_str(), target.c_str());
+    return std::string();
+  }
+  for (const char* suffix : kCompanionSuffixes) {
+    if (files.isFileExist(path + suffix)) files.renameFile(path + suffix, target + suffix);
+  }
+  return target;
 }

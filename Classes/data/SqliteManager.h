@@ -14,8 +14,9 @@
 // Flows that commit inside a callback call startTransactionWithOpen, then commitTransactionWithClose or, when
 // they give up, rollbackTransactionWithClose.
 //
-// Failures are thrown as the int 1 (open, close, begin, commit). Errors of single statements are ignored:
-// the statement has no effect and a select calls no row reader.
+// Failures are thrown as the int 1 (open, close, begin, commit). Errors of single statements are not thrown:
+// the statement has no effect and a select calls no row reader, but they are counted on the thread's
+// connection, so a transaction can tell before its commit whether every statement in it ran.
 #include <sqlite3.h>
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <vector>
 
 class SqliteManager {
  public:
@@ -63,6 +65,19 @@ class SqliteManager {
   // Rolls back the calling thread's transaction, if any, and closes its connection. Never throws.
   void rollbackTransactionWithClose() noexcept;
 
+  // Statements that failed on the calling thread's connection since it was opened (for a transaction: since
+  // it began); 0 when the thread has no connection.
+  int getFailedStatementCount();
+
+  // Whether the database file opens with the key and reads: its schema, each of `tables`, and SQLite's
+  // quick check of the pages. False with what failed in `reason`, also for a missing file. Uses a
+  // connection of its own and never creates the file.
+  bool isReadable(const std::vector<std::string>& tables, std::string& reason);
+  // Moves the database file (with its journal, if any) aside, never deleting anything: to
+  // "wumbleton.db.broken", or "wumbleton.db.broken.1", ".2"... when that name is taken. The new path; empty
+  // when the file could not be moved. The calling thread must hold no connection.
+  std::string setAside();
+
  private:
   SqliteManager() = default;
   SqliteManager(const SqliteManager&) = delete;
@@ -77,7 +92,14 @@ class SqliteManager {
   // Rolls back any open transaction on db and closes it whatever it holds; removes the entry when it is
   // the calling thread's.
   void discard(sqlite3* db) noexcept;
+  // Runs sql on db; false, counted against the calling thread's connection, when it fails.
+  bool runCounted(sqlite3* db, const char* sql);
+  // Refuses (and counts) a text holding a NUL byte.
+  bool runCounted(sqlite3* db, const std::string& sql);
+  void countFailure(sqlite3* db);
 
   std::mutex _mutex;
   std::map<pthread_t, sqlite3*> _dbMap;
+  // Failed statements of each thread's connection; an entry lives as long as the connection.
+  std::map<pthread_t, int> _failedMap;
 };

@@ -177,7 +177,13 @@ void AdvertiseManager::stopPolling() {
 
 void AdvertiseManager::poll(int intervalMs, Sleep sleep) {
   while (!_stop.load()) {
-    engine::MainThreadQueue::getInstance().post([this] { update(); });
+    // Only once the previous update has run: while the main thread is away (a night in the background)
+    // the updates must not pile up and then all run in its first frame back.
+    if (!_updatePending.exchange(true)) {
+      // Cleared when the posted update is done with, run or dropped with the queue.
+      auto pending = std::shared_ptr<void>(nullptr, [this](void*) { _updatePending = false; });
+      engine::MainThreadQueue::getInstance().post([this, pending] { update(); });
+    }
     sleep(std::chrono::milliseconds(intervalMs));
   }
 }

@@ -6,7 +6,8 @@
 // video conductor, not here.
 //
 // A polling thread posts one update of every view to the main thread each animation interval, in whole
-// milliseconds rounded down (16 ms at 60 frames per second), until the manager stops. Everything else runs
+// milliseconds rounded down (16 ms at 60 frames per second), until the manager stops; it posts the next
+// one only after the previous one ran, so they never pile up. Everything else runs
 // on the main thread; Java's reports are posted there by the exported callbacks.
 #include <array>
 #include <atomic>
@@ -128,5 +129,7 @@ class AdvertiseManager {
 
   Sleep _sleep;
   std::atomic<bool> _stop{false};
+  // An update is posted and not done with yet.
+  std::atomic<bool> _updatePending{false};
   std::thread _thread;
 };

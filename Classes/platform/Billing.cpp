@@ -4,6 +4,7 @@
 
 #include "engine/jni/JniHelper.h"
 #include "platform/JniClassName.h"
+#include "util/JsonText.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 #include "util/StringUtil.h"
@@ -62,8 +63,7 @@ void Billing::setPurchaseCallbacks(SuccessCallback onSuccess, Callback onCancel,
 
 std::vector<BillingInfo> Billing::parseDetails(const std::string& productsJson) {
   rapidjson::Document document;
-  document.Parse(productsJson.c_str(), productsJson.size());
-  if (document.HasParseError() || !document.IsArray()) throw kNotParsed;
+  if (!JsonText::parse(productsJson, document) || !document.IsArray()) throw kNotParsed;
   std::vector<BillingInfo> products;
   for (const rapidjson::Value& product : document.GetArray()) {
     if (!product.IsObject()) throw kNotParsed;

@@ -7,6 +7,7 @@
 #include "engine/jni/JniHelper.h"
 #include "platform/JniCallbackUtil.h"
 #include "platform/JniClassName.h"
+#include "util/JsonText.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
@@ -15,10 +16,7 @@ namespace {
 constexpr const char* kFile = "Classes/platform/FirestoreManager";
 constexpr const char* kReadSignature = "(ILjava/lang/String;Ljava/lang/String;)V";
 
-bool parse(const std::string& json, rapidjson::Document& document) {
-  document.Parse(json.c_str(), json.size());
-  return !document.HasParseError();
-}
+bool parse(const std::string& json, rapidjson::Document& document) { return JsonText::parse(json, document); }
 
 }  // namespace
 
@@ -31,18 +29,41 @@ void FirestoreManager::get(const std::string& collection, const std::string& doc
                            bool isCache) {
   const QueryData query{collection, document, std::string(), isCache};
   if (isCache && answerFromCache(query, callback)) return;
-  const int requestNo = request(std::move(callback), &query);
-  engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreDocData", kReadSignature,
-                                          requestNo, collection, document);
+  ask(query, std::move(callback));
 }
 
 void FirestoreManager::get(const std::string& collection, const std::vector<Where>& whereList,
                            const std::vector<Order>& orderList, int limit, Callback callback, bool isCache) {
   const QueryData query{collection, std::string(), makeQueryJson(whereList, orderList, limit), isCache};
   if (isCache && answerFromCache(query, callback)) return;
+  ask(query, std::move(callback));
+}
+
+void FirestoreManager::getFromCloud(const std::string& collection, const std::string& document, Callback callback,
+                                    bool isCache) {
+  ask(QueryData{collection, document, std::string(), isCache}, std::move(callback));
+}
+
+void FirestoreManager::getFromCloud(const std::string& collection, const std::vector<Order>& orderList,
+                                    Callback callback, bool isCache) {
+  ask(QueryData{collection, std::string(), makeQueryJson({}, orderList, -1), isCache}, std::move(callback));
+}
+
+void FirestoreManager::ask(const QueryData& query, Callback callback) {
   const int requestNo = request(std::move(callback), &query);
-  engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreData", kReadSignature,
-                                          requestNo, collection, query.queryJson);
+  if (query.queryJson.empty()) {
+    engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreDocData", kReadSignature,
+                                            requestNo, query.collectionName, query.documentName);
+  } else {
+    engine::JniHelper::callStaticVoidMethod(JniClassName::MAIN_ACTIVITY, "getFirestoreData", kReadSignature,
+                                            requestNo, query.collectionName, query.queryJson);
+  }
+}
+
+void FirestoreManager::reportReadFailure() {
+  // Copied: the callback may replace itself (a new title sets its own).
+  const std::function<void()> callback = _errorCallback;
+  if (callback) callback();
 }
 
 void FirestoreManager::get(const std::string& collection, const std::vector<Where>& whereList,
@@ -167,9 +188,10 @@ int FirestoreManager::request(Callback callback, const QueryData* query) {
 
 void FirestoreManager::handleAnswer(int requestNo, const std::string& json) {
   rapidjson::Document answer;
-  if (!parse(json, answer)) {
-    Singleton<Log>::getInstance()->error(kFile, __LINE__, "answer %d is not JSON (%zu bytes): dropped", requestNo,
-                                         json.size());
+  std::string problem;
+  if (!JsonText::parse(json, answer, &problem)) {
+    Singleton<Log>::getInstance()->error(kFile, __LINE__, "answer %d is not JSON (%zu bytes, %s): dropped", requestNo,
+                                         json.size(), problem.c_str());
     return;
   }
   auto callback = _callbacks.find(requestNo);

@@ -61,6 +61,11 @@ class FirestoreManager {
            Callback callback, bool isCache);
   void get(const std::string& collection, const std::vector<Order>& orderList, Callback callback, bool isCache);
   void get(const std::string& collection, Callback callback, bool isCache);
+  // The same reads, asked from the cloud even when the cache holds a copy (one the reader could not use);
+  // the answer is cached as usual when isCache is set.
+  void getFromCloud(const std::string& collection, const std::string& document, Callback callback, bool isCache);
+  void getFromCloud(const std::string& collection, const std::vector<Order>& orderList, Callback callback,
+                    bool isCache);
 
   // Records a spend of paid medals on the server; the callback runs whatever the answer. The user id stays
   // here (the Java side knows its user).
@@ -74,8 +79,10 @@ class FirestoreManager {
   // From the exported callbacks, on the Java thread: copies the answer and posts its handling.
   void onJniCallback(int requestNo, const std::string& json);
 
-  // Kept for the title; the Java side reports no read failures, so nothing calls it.
+  // The title's; the Java side reports no read failures, but an answer that its reader cannot use is one.
   void setErrorCallback(std::function<void()> callback) { _errorCallback = std::move(callback); }
+  // Runs the error callback, if one is set.
+  void reportReadFailure();
 
   static std::string makeQueryJson(const std::vector<Where>& whereList, const std::vector<Order>& orderList,
                                    int limit);
@@ -91,6 +98,8 @@ class FirestoreManager {
 
   // Answers from the cache when allowed and possible; true when the callback ran.
   bool answerFromCache(const QueryData& query, const Callback& callback);
+  // Takes a request number for the query and calls the Java method of its kind.
+  void ask(const QueryData& query, Callback callback);
   int request(Callback callback, const QueryData* query);
   void handleAnswer(int requestNo, const std::string& json);
 

@@ -65,6 +65,11 @@ bool UserDefaultManager::getIsInitVersion(const std::string& version) {
 void UserDefaultManager::setIsInitVersion(const std::string& version) {
   store().setBool(kInitVersionPrefix + version, true);
 }
+void UserDefaultManager::clearIsInitVersion(const std::string& version) {
+  store().deleteKey(kInitVersionPrefix + version);
+}
+
+bool UserDefaultManager::has(eTYPE key) { return store().hasKey(makeKey(key)); }
 
 int UserDefaultManager::getBonusAdTime() { return store().getInt(kBonusAdTimeKey, 0); }
 void UserDefaultManager::setBonusAdTime(int seconds) { store().setInt(kBonusAdTimeKey, seconds); }

@@ -91,6 +91,11 @@ class UserDefaultManager {
   // "IsInitVersion_<version>": whether that database version has been applied.
   bool getIsInitVersion(const std::string& version);
   void setIsInitVersion(const std::string& version);
+  // Forgets the flag, for a database that has to be built again.
+  void clearIsInitVersion(const std::string& version);
+
+  // Whether the store holds the key at all (written once, whatever its value).
+  bool has(eTYPE key);
 
   // "VrelAD1": seconds of the last bonus-ad reward, 0 when none.
   int getBonusAdTime();

@@ -99,23 +99,48 @@ bool DateUtil::isBetweenFromNow(std::time_t from, std::time_t to, bool equal) {
   return isBetweenFromNow(getTm(from), getTm(to), equal);
 }
 
+namespace {
+
+// Reads the fields of "%Y/%m/%d %H:%M:%S" that match, in order, into `result`; how many did (6: all).
+int readDefaultFormat(const std::string& text, size_t& pos, std::tm& result) {
+  int value = 0;
+  if (!readNumber(text, pos, 4, value)) return 0;
+  result.tm_year = value - 1900;
+  if (!readChar(text, pos, '/') || !readNumber(text, pos, 2, value) || value < 1 || value > 12) return 1;
+  result.tm_mon = value - 1;
+  if (!readChar(text, pos, '/') || !readNumber(text, pos, 2, value) || value < 1 || value > 31) return 2;
+  result.tm_mday = value;
+  if (!readChar(text, pos, ' ') || !readNumber(text, pos, 2, value) || value > 23) return 3;
+  result.tm_hour = value;
+  if (!readChar(text, pos, ':') || !readNumber(text, pos, 2, value) || value > 59) return 4;
+  result.tm_min = value;
+  if (!readChar(text, pos, ':') || !readNumber(text, pos, 2, value) || value > 61) return 5;
+  result.tm_sec = value;
+  return 6;
+}
+
+int daysInMonth(int year, int month0) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month0 == 1 && leap ? 29 : kDays[month0];
+}
+
+}  // namespace
+
 std::tm DateUtil::convertStrToTmByDefaultFormat(const std::string& text) {
   std::tm result{};
   size_t pos = 0;
-  int value = 0;
-  if (!readNumber(text, pos, 4, value)) return result;
-  result.tm_year = value - 1900;
-  if (!readChar(text, pos, '/') || !readNumber(text, pos, 2, value) || value < 1 || value > 12) return result;
-  result.tm_mon = value - 1;
-  if (!readChar(text, pos, '/') || !readNumber(text, pos, 2, value) || value < 1 || value > 31) return result;
-  result.tm_mday = value;
-  if (!readChar(text, pos, ' ') || !readNumber(text, pos, 2, value) || value > 23) return result;
-  result.tm_hour = value;
-  if (!readChar(text, pos, ':') || !readNumber(text, pos, 2, value) || value > 59) return result;
-  result.tm_min = value;
-  if (!readChar(text, pos, ':') || !readNumber(text, pos, 2, value) || value > 61) return result;
-  result.tm_sec = value;
+  readDefaultFormat(text, pos, result);
   return result;
+}
+
+bool DateUtil::parseDefaultFormat(const std::string& text, std::tm& out) {
+  std::tm result{};
+  size_t pos = 0;
+  if (readDefaultFormat(text, pos, result) != 6 || pos != text.size()) return false;
+  if (result.tm_mday > daysInMonth(result.tm_year + 1900, result.tm_mon) || result.tm_sec > 59) return false;
+  out = result;
+  return true;
 }
 
 std::string DateUtil::convertTmToStr(std::time_t seconds, const char* format) {

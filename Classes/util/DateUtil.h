@@ -46,6 +46,9 @@ class DateUtil {
   // Parses "%Y/%m/%d %H:%M:%S". Every field not read is 0 (including the day of the week and of the year
   // and the daylight flag); parsing stops at the first part that does not match.
   static std::tm convertStrToTmByDefaultFormat(const std::string& text);
+  // The same format, strictly: every field, nothing after it, a day that the month has and seconds up to
+  // 59. False (and `out` unchanged) otherwise, for dates from outside that must not become another date.
+  static bool parseDefaultFormat(const std::string& text, std::tm& out);
 
   // strftime of the local time, at most 127 characters (empty when longer).
   static std::string convertTmToStr(std::time_t seconds, const char* format);

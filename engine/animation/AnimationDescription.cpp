@@ -39,8 +39,10 @@ bool AnimationDescription::parse(const std::string& json, AnimationDescription* 
   d.width = static_cast<float>(doc["width"].GetDouble());
   d.height = static_cast<float>(doc["height"].GetDouble());
   if (doc.HasMember("frameRate")) {
-    if (!doc["frameRate"].IsNumber() || doc["frameRate"].GetDouble() <= 0) {
-      return fail(error, "\"frameRate\" must be a number above 0");
+    // Frames are stepped one by one: an absurd rate would keep the frame loop busy for ever.
+    if (!doc["frameRate"].IsNumber() || !(doc["frameRate"].GetDouble() > 0) ||
+        !(doc["frameRate"].GetDouble() <= kMaxFrameRate)) {
+      return fail(error, "\"frameRate\" must be a number above 0 and at most 1000");
     }
     d.frameRate = static_cast<float>(doc["frameRate"].GetDouble());
   }

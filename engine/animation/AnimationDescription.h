@@ -4,7 +4,7 @@
 // for "flash/house/movie/movie.lwf" the file "flash/house/movie/movie.lwf.json":
 //
 //   {"width": 300, "height": 200,       stage size in design pixels (> 0)
-//    "frameRate": 60, "frames": 30,     frames per second (> 0) and length in frames (>= 1)
+//    "frameRate": 60, "frames": 30,     frames per second (> 0, <= 1000) and length in frames (>= 1)
 //    "loop": false,                     whether the movies start over after the last frame
 //    "movies": ["chara"],               movie instance names (at least one; the first is the main movie)
 //    "textures": ["chara.png"],         texture names as the file stores them
@@ -32,6 +32,7 @@ struct AnimationDescription {
   float width = 100;
   float height = 100;
   float frameRate = 60;
+  static constexpr double kMaxFrameRate = 1000;
   int frames = 60;
   bool loop = false;
   std::vector<std::string> movies{kMainMovie};

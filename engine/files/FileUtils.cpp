@@ -180,6 +180,33 @@ bool FileUtils::removeFile(const std::string& path) const {
   return ::unlink(writeTarget(path).c_str()) == 0;
 }
 
+size_t FileUtils::removeLeftoverTemporaryFiles() const {
+  const std::string folder = getWritablePath();
+  if (folder.empty()) return 0;
+  // This process's own may be in the middle of a write.
+  const std::string own = ".tmp-" + std::to_string(::getpid()) + "-";
+  size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0 || name.compare(at, own.size(), own) == 0) continue;
+    const std::string tail = name.substr(at + 5);
+    const size_t dash = tail.find('-');
+    const auto digits = [](const std::string& text) {
+      return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      log("FileUtils: removed %s, left by an interrupted write", it->path().c_str());
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
   return ::rename(writeTarget(from).c_str(), writeTarget(to).c_str()) == 0;
 }

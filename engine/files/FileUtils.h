@@ -45,6 +45,9 @@ class FileUtils {
   bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
   bool removeFile(const std::string& path) const;
   bool renameFile(const std::string& from, const std::string& to) const;
+  // Removes the temporary files that an atomic write killed half-way left in the writable folder
+  // ("<name>.tmp-<process>-<n>" of another process); the number removed.
+  size_t removeLeftoverTemporaryFiles() const;
   // Creates the folder and any missing parents; true when it exists afterwards.
   bool createDirectory(const std::string& path) const;
 

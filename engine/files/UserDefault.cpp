@@ -49,6 +49,9 @@ void UserDefault::load() {
   path_ = FileUtils::getInstance().getWritablePath() + kFileName;
   values_.clear();
   const std::string backup = path_ + kBackupSuffix;
+  // The link a save makes before it replaces the backup; one killed in between leaves it behind.
+  const std::string linkName = backup + ".new";
+  if (::unlink(linkName.c_str()) == 0) log("UserDefault: removed %s, left by an interrupted save", linkName.c_str());
 
   bool parsed = false;
   bool present = loadFile(path_, values_, parsed);

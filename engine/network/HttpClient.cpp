@@ -14,6 +14,24 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// The body, up to a limit: a larger one ends the transfer (curl then reports a write error).
+struct LimitedBody {
+  std::vector<char>* buffer;
+  size_t limit;
+  bool exceeded = false;
+};
+
+size_t appendLimited(char* data, size_t size, size_t count, void* target) {
+  auto* body = static_cast<LimitedBody*>(target);
+  const size_t n = size * count;
+  if (body->buffer->size() + n > body->limit) {
+    body->exceeded = true;
+    return 0;
+  }
+  body->buffer->insert(body->buffer->end(), data, data + n);
+  return n;
+}
+
 // Lets a transfer in flight end early when the client shuts down.
 int checkStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
@@ -98,8 +116,11 @@ std::shared_ptr<HttpResponse> HttpClient::perform(const std::shared_ptr<HttpRequ
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(totalTimeout_.load()));
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->responseData());
+  LimitedBody body{&response->responseData(), maxResponseSize_.load()};
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendLimited);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  // A declared length above the limit is refused before any of the body comes.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit));
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response->responseHeader());
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -120,6 +141,11 @@ std::shared_ptr<HttpResponse> HttpClient::perform(const std::shared_ptr<HttpRequ
   response->setResponseCode(status);
   if (code == CURLE_OK) {
     response->setSucceed(true);
+  } else if (body.exceeded || code == CURLE_FILESIZE_EXCEEDED) {
+    response->responseData().clear();
+    response->responseData().shrink_to_fit();
+    response->setErrorBuffer("the answer is larger than " + std::to_string(body.limit) + " bytes");
+    log("HttpClient: %s failed: %s", request->getUrl().c_str(), response->getErrorBuffer().c_str());
   } else {
     response->setErrorBuffer(error[0] ? error : curl_easy_strerror(code));
     log("HttpClient: %s failed: %s", request->getUrl().c_str(), response->getErrorBuffer().c_str());

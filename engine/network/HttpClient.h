@@ -26,6 +26,11 @@ class HttpClient {
   int getTimeoutForConnect() const { return connectTimeout_; }
   void setTimeoutForRead(int seconds) { totalTimeout_ = seconds; }
   int getTimeoutForRead() const { return totalTimeout_; }
+  // The largest body accepted (8 MB by default); a larger answer fails the request with an empty body,
+  // so a huge or endless answer cannot take the memory.
+  void setMaxResponseSize(size_t bytes) { maxResponseSize_ = bytes; }
+  size_t getMaxResponseSize() const { return maxResponseSize_; }
+  static constexpr size_t kDefaultMaxResponseSize = 8 * 1024 * 1024;
 
  private:
   HttpClient();
@@ -38,6 +43,7 @@ class HttpClient {
   std::atomic<bool> stopping_{false};
   std::atomic<int> connectTimeout_{10};
   std::atomic<int> totalTimeout_{30};
+  std::atomic<size_t> maxResponseSize_{kDefaultMaxResponseSize};
   std::thread worker_;
 };
 

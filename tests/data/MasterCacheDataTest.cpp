@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/MasterCacheData.h"
+#include "data/SqlText.h"
+#include "data/SqliteManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
@@ -97,6 +99,45 @@ TEST_F(MasterCacheDataTest, RowThatDoesNotParseIsDroppedAndReadsAsAMiss) {
   MasterCacheData::insert("food", "", kByOrder, R"([{"id":"1"}])");
   EXPECT_EQ(MasterCacheData::selectMasterCache("food", "", kByOrder, found).data_json_str, R"([{"id":"1"}])");
   EXPECT_TRUE(found);
+}
+
+TEST_F(MasterCacheDataTest, RowsHoldingANulByteAreDeletableAndNeverStored) {
+  // As a damaged file can hold it: a cached answer with a NUL byte inside.
+  const std::string withNul = std::string(R"([{"id":"1")") + '\0' + "}]";
+  SqliteManager::getInstance()->insertOrUpdate("insert into master_cache values ('food', '', " +
+                                               SqlText::quote(kByOrder) + ", " + SqlText::quote(withNul) + ");");
+  ASSERT_EQ(testsupport::queryInt("select length(cast(data_json_str as blob)) from master_cache;"),
+            static_cast<long long>(withNul.size()));
+
+  // Every start reads it, drops it and stores the cloud's answer: the table does not grow.
+  for (int start = 0; start < 3; ++start) {
+    bool found = true;
+    MasterCacheData::selectMasterCache("food", "", kByOrder, found);
+    EXPECT_FALSE(found) << start;
+    EXPECT_EQ(rows(), 0) << start;
+    MasterCacheData::insert("food", "", kByOrder, withNul);  // refused: %q would cut it short
+    EXPECT_EQ(rows(), 0) << start;
+  }
+  MasterCacheData::insert("food", "", kByOrder, R"([{"id":"1"}])");
+  EXPECT_EQ(rows(), 1);
+}
+
+TEST(SqlTextQuote, TextsWithNulBytesMatchThemselvesOnly) {
+  TempDatabase database;
+  SqliteManager* db = SqliteManager::getInstance();
+  db->create("create table t (v text);");
+  const std::vector<std::string> values = {std::string("a\0b", 3), std::string("a"), std::string("\0'\0", 3),
+                                           std::string("\0", 1)};
+  for (const std::string& value : values) db->insertOrUpdate("insert into t values (" + SqlText::quote(value) + ");");
+  for (const std::string& value : values) {
+    EXPECT_EQ(testsupport::queryInt("select count(*) from t where v = " + SqlText::quote(value) + ";"), 1)
+        << value.size();
+  }
+  db->insertOrUpdate("delete from t where v in (" + SqlText::quoteList({values[0], values[2]}) + ");");
+  EXPECT_EQ(testsupport::queryTexts("select v from t order by rowid;"), (std::vector<std::string>{"a", values[3]}));
+  // A statement holding the byte itself is refused whole, not run up to it.
+  db->insertOrUpdate(std::string("delete from t;\0", 15) + "drop table t;");
+  EXPECT_EQ(testsupport::queryInt("select count(*) from t;"), 2);
 }
 
 TEST_F(MasterCacheDataTest, DeletesByCollectionList) {

@@ -168,25 +168,23 @@ TEST_F(MasterCacheManagerTest, AnEmptyCollectionStaysEmptyAndIsReadAgain) {
   EXPECT_EQ(posted(), 0u);
 }
 
-TEST_F(MasterCacheManagerTest, ABrokenCachedDocumentFailsTheLoadForItsCallerAndIsReadAgainLater) {
+TEST_F(MasterCacheManagerTest, ACachedDocumentThatDoesNotFitIsACacheMissAndTheCloudIsAsked) {
+  // Valid JSON of the wrong shape: the item lacks its effect.
   MasterCacheData::insert("item", "", kByDispOrder, R"([{"id":"1","type":"coin_pack_s","disp_order":1}])");
-  bool ran = false;
-  try {
-    manager().cacheItem([&] { ran = true; });
-    ADD_FAILURE() << "the load did not fail";
-  } catch (int code) {
-    EXPECT_EQ(code, -1);
-  }
-  EXPECT_FALSE(ran);
+  MasterCacheData::insert("house", "base", "", R"({"servant_appear_frame":"600"})");
+  int ran = 0;
+  EXPECT_NO_THROW(manager().cacheItem([&] { ++ran; }));
+  EXPECT_NO_THROW(manager().cacheHouse([&] { ++ran; }));
+  EXPECT_EQ(ran, 0);
   EXPECT_TRUE(manager().itemVlist.empty());
-  EXPECT_TRUE(readCalls().empty());
-  EXPECT_TRUE(cacheKeys().empty()) << "the broken copy is dropped";
+  EXPECT_EQ(readCalls().size(), 2u) << "asked from the cloud at once";
+  EXPECT_TRUE(cacheKeys().empty()) << "the broken copies are dropped";
 
-  manager().cacheItem([&] { ran = true; });
-  EXPECT_EQ(readCalls().size(), 1u) << "asked from the cloud";
   deliver();
-  EXPECT_TRUE(ran);
+  EXPECT_EQ(ran, 2);
   EXPECT_FALSE(manager().itemVlist.empty());
+  EXPECT_GT(manager().house.servant_appear_frame, 0);
+  EXPECT_EQ(cacheKeys().size(), 2u) << "the cloud's answers are kept";
 }
 
 TEST_F(MasterCacheManagerTest, ABrokenCloudAnswerIsDroppedWithoutFailingTheFrame) {
@@ -195,10 +193,13 @@ TEST_F(MasterCacheManagerTest, ABrokenCloudAnswerIsDroppedWithoutFailingTheFrame
   cloudFolder().write("item.json", R"([{"id":"1","type":"coin_pack_s","effect":"1","disp_order":"first"}])");
   cloudFolder().write("house/base.json", R"({"servant_appear_frame":1})");
   int ran = 0;
+  int failures = 0;
+  FirestoreManager::getInstance().setErrorCallback([&] { ++failures; });
   manager().cacheItem([&] { ++ran; });
   manager().cacheHouse([&] { ++ran; });
   EXPECT_NO_THROW(deliver());
   EXPECT_EQ(ran, 0) << "a broken answer is not handed on";
+  EXPECT_EQ(failures, 2) << "but reported, so the title can say so";
   EXPECT_TRUE(manager().itemVlist.empty());
   EXPECT_TRUE(cacheKeys().empty()) << "nor kept";
   EXPECT_TRUE(log.contains("broken master document item/"));

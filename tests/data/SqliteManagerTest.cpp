@@ -131,6 +131,39 @@ TEST_F(SqliteManagerTest, StatementErrorsAreIgnored) {
   EXPECT_FALSE(db()->isExistsDb());
 }
 
+TEST_F(SqliteManagerTest, FailedStatementsAreCountedPerTransactionAndThread) {
+  EXPECT_EQ(db()->getFailedStatementCount(), 0);  // no connection
+  db()->insertOrUpdate("insert into no_such_table values (1);");
+  EXPECT_EQ(db()->getFailedStatementCount(), 0);  // its own connection went with it
+
+  db()->startTransactionWithOpen();
+  db()->insertOrUpdate("insert into t values ('a', 1);");
+  EXPECT_EQ(db()->getFailedStatementCount(), 0);
+  db()->insertOrUpdate("insert into t values ('a', 2);");  // primary key taken
+  db()->select("select * from no_such_table;", [](sqlite3_stmt*) {});
+  db()->create("not sql at all");
+  db()->insertOrUpdateNoReplace("update no_such_table set v = 1;");
+  EXPECT_EQ(db()->getFailedStatementCount(), 4);
+  // Another thread's transaction has its own count.
+  EXPECT_EQ(onOtherThread([] {
+              SqliteTransaction other;
+              return db()->getFailedStatementCount();
+            }),
+            0);
+  db()->rollbackTransactionWithClose();
+  EXPECT_EQ(db()->getFailedStatementCount(), 0);
+
+  // A new transaction starts from nothing, and a commit ends its count.
+  {
+    SqliteTransaction transaction;
+    EXPECT_EQ(db()->getFailedStatementCount(), 0);
+    db()->insertOrUpdate("insert into no_such_table values (1);");
+    EXPECT_EQ(db()->getFailedStatementCount(), 1);
+    transaction.commit();
+  }
+  EXPECT_EQ(db()->getFailedStatementCount(), 0);
+}
+
 TEST(SqliteManagerOpen, ADatabaseThatCannotBeOpenedThrowsOneAndKeepsNoEntry) {
   TempDatabase database(false);
   std::filesystem::create_directory(database.dbPath());  // a folder where the file should be

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -113,6 +115,23 @@ TEST_F(FileUtilsTest, WritesReplaceContentAtomicallyAndLeaveNoTemporaryFiles) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"relative.bin", "state.txt"}));
+}
+
+TEST_F(FileUtilsTest, TemporaryFilesLeftByAKilledWriteAreRemovedAtTheNextStart) {
+  const std::string own = std::to_string(::getpid());
+  // Left by earlier processes, this one's own (in the middle of a write), and names that only look alike.
+  const std::vector<std::string> leftovers = {"UserDefault.xml.tmp-4242-0", "wumbleton.db.tmp-17-3", "x.tmp-1-22"};
+  const std::vector<std::string> kept = {"UserDefault.xml.tmp-" + own + "-5", "notes.tmp-draft", ".tmp-1-1",
+                                         "a.tmp-1-", "b.tmp-x-1", "UserDefault.xml"};
+  for (const std::string& name : leftovers) writable_.write(name, "half");
+  for (const std::string& name : kept) writable_.write(name, "keep");
+  std::filesystem::create_directory(writable_.file("folder.tmp-9-9"));
+
+  EXPECT_EQ(files().removeLeftoverTemporaryFiles(), leftovers.size());
+  for (const std::string& name : leftovers) EXPECT_FALSE(writable_.exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(writable_.exists(name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(writable_.file("folder.tmp-9-9")));
+  EXPECT_EQ(files().removeLeftoverTemporaryFiles(), 0u);
 }
 
 TEST_F(FileUtilsTest, WriteIntoMissingFolderFailsAndKeepsNothing) {

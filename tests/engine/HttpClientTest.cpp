@@ -20,6 +20,11 @@ LoopbackHttpServer::Reply route(const LoopbackHttpServer::Request& request) {
   LoopbackHttpServer::Reply reply;
   if (request.target == "/hello") {
     reply.body = "hello, world";
+  } else if (request.target.rfind("/bytes/", 0) == 0) {
+    // "/bytes/<n>" or "/bytes/<n>/unsized": n bytes, with or without a declared length.
+    const std::string rest = request.target.substr(7);
+    reply.body.assign(std::stoul(rest), 'b');
+    reply.withLength = rest.find("/unsized") == std::string::npos;
   } else if (request.target == "/echo") {
     reply.status = 201;
     reply.reason = "Created";
@@ -145,6 +150,30 @@ TEST_F(HttpClientTest, RequestsAnswerInTheOrderSent) {
   }
   ASSERT_TRUE(testsupport::drainMainThreadUntil([&] { return order.size() == 3; }));
   EXPECT_EQ(order, (std::vector<std::string>{"/hello", "/missing", "/echo"}));
+}
+
+TEST_F(HttpClientTest, AnAnswerLargerThanTheLimitFailsWithAnEmptyBody) {
+  EXPECT_EQ(HttpClient::getInstance()->getMaxResponseSize(), 8u * 1024 * 1024);
+  HttpClient::getInstance()->setMaxResponseSize(100000);
+  struct Case {
+    const char* path;
+    bool succeeds;
+  };
+  for (const Case& c : {Case{"/bytes/100000", true}, Case{"/bytes/100001", false}, Case{"/bytes/100000/unsized", true},
+                        Case{"/bytes/3000000/unsized", false}}) {
+    auto request = HttpRequest::create();
+    request->setUrl(server_.url(c.path));
+    auto response = exchange(request);
+    ASSERT_TRUE(response) << c.path;
+    EXPECT_EQ(response->isSucceed(), c.succeeds) << c.path;
+    if (c.succeeds) {
+      EXPECT_EQ(response->getResponseData().size(), 100000u) << c.path;
+    } else {
+      EXPECT_TRUE(response->getResponseData().empty()) << c.path;
+      EXPECT_EQ(response->getErrorBuffer(), "the answer is larger than 100000 bytes") << c.path;
+    }
+  }
+  HttpClient::getInstance()->setMaxResponseSize(HttpClient::kDefaultMaxResponseSize);
 }
 
 TEST(HttpClientSettings, TimeoutsDefaultToTenAndThirtySeconds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +178,19 @@ TEST_F(UserDefaultTest, MissingBackupAfterACrashBetweenRenamesStillLoadsTheMainF
   ASSERT_TRUE(engine::FileUtils::getInstance().renameFile(folder_.file(fileName()), folder_.file(backupName())));
   UserDefault::reopen();
   EXPECT_EQ(store().getInt("b"), 2);
+}
+
+TEST_F(UserDefaultTest, ALinkLeftByASaveKilledHalfWayIsRemovedAtTheNextLoad) {
+  store().setInt("a", 1);
+  store().setInt("a", 2);
+  // Killed between making the link and renaming it over the backup.
+  ASSERT_EQ(::link(folder_.file(fileName()).c_str(), folder_.file(backupName() + ".new").c_str()), 0);
+  UserDefault::reopen();
+  EXPECT_FALSE(folder_.exists(backupName() + ".new"));
+  EXPECT_EQ(store().getInt("a"), 2);
+  store().setInt("a", 3);
+  EXPECT_EQ(store().getInt("a"), 3);
+  EXPECT_TRUE(folder_.exists(backupName()));
 }
 
 }  // namespace

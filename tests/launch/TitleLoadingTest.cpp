@@ -13,7 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/AssetReport.h"
 #include "host/PhoneServices.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "platform/DeviceKeyManager.h"
 #include "platform/LinkManager.h"
 #include "platform/UserDefaultManager.h"
@@ -209,7 +209,8 @@ TEST_F(TitleLoadingTest, FailedBuildShowsAnErrorWhoseButtonRestartsTheTitle) {
   SceneTitle* first = title();
   tapScreen();
   ASSERT_TRUE(frameUntil([this] { return errorDialog() != nullptr; }));
-  EXPECT_EQ(errorDialog()->getMsg(), SceneTitle::kGenericErrorText);
+  // The storage failed, not the network.
+  EXPECT_EQ(errorDialog()->getMsg(), SceneTitle::kStorageErrorText);
   EXPECT_EQ(errorDialog()->getParent(), first);
   // Nothing was loaded; the bar stays where the build stopped.
   frame(60);

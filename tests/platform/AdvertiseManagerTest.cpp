@@ -177,15 +177,24 @@ TEST_F(AdvertiseManagerTest, PollingPostsOneUpdatePerIntervalUntilStopped) {
     ASSERT_TRUE(gate_->waitForSleeps(1));
     EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 1u) << "one update, then a wait";
     ASSERT_TRUE(gate_->pass(2));
-    EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 3u);
+    // The main thread was away for two intervals: still one update waiting, not three.
+    EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 1u);
     EXPECT_EQ(view->getCacheCountdown(), RewardedVideoView::READY_CACHE_TICKS) << "views change on the main thread";
 
     step();
-    EXPECT_EQ(view->getCacheCountdown(), RewardedVideoView::READY_CACHE_TICKS - 3);
+    EXPECT_EQ(view->getCacheCountdown(), RewardedVideoView::READY_CACHE_TICKS - 1);
+    ASSERT_TRUE(gate_->pass(1));
+    EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 1u) << "the next one, once the previous ran";
+    // A queue dropped meanwhile does not stop the updates.
+    engine::MainThreadQueue::getInstance().clear();
+    ASSERT_TRUE(gate_->pass(1));
+    EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 1u);
+    step();
+    EXPECT_EQ(view->getCacheCountdown(), RewardedVideoView::READY_CACHE_TICKS - 2);
     for (auto interval : gate_->intervals()) EXPECT_EQ(interval.count(), c.milliseconds);
 
     manager().initialize();
-    EXPECT_EQ(gate_->intervals().size(), 3u) << "a second initialize starts no second thread";
+    EXPECT_EQ(gate_->intervals().size(), 5u) << "a second initialize starts no second thread";
 
     gate_->open();
     manager().reset();

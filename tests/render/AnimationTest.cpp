@@ -7,6 +7,7 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimationNode.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/AssetReport.h"
 #include "render/RenderTest.h"
@@ -192,6 +193,9 @@ TEST_F(AnimationTest, InvalidDescriptionsFallBackAndAreReported) {
       {"no frames", R"({"width": 10, "height": 10, "frames": 0})"},
       {"fractional frames", R"({"width": 10, "height": 10, "frames": 2.5})"},
       {"zero frame rate", R"({"width": 10, "height": 10, "frameRate": 0})"},
+      {"frame rate beyond a float", R"({"width": 10, "height": 10, "frameRate": 1e39})"},
+      {"frame rate of 1e17", R"({"width": 10, "height": 10, "frameRate": 1e17})"},
+      {"frame rate just above 1000", R"({"width": 10, "height": 10, "frameRate": 1000.5})"},
       {"loop as text", R"({"width": 10, "height": 10, "loop": "yes"})"},
       {"no movies", R"({"width": 10, "height": 10, "movies": []})"},
       {"a movie twice", R"({"width": 10, "height": 10, "movies": ["a", "a"]})"},
@@ -219,6 +223,39 @@ TEST_F(AnimationTest, InvalidDescriptionsFallBackAndAreReported) {
   const std::vector<AnimationDescription::Event> finishAtTheEnd = {{"FINISH", 60, "main"}};
   EXPECT_EQ(good->getDescription().events, finishAtTheEnd);
   EXPECT_FALSE(AnimationLibrary::getInstance().isMissing("good.lwf"));
+}
+
+TEST(AnimationDescriptionFrameRate, IsRefusedAboveAThousandWithAnErrorNamingTheFile) {
+  struct Case {
+    const char* rate;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"1000", true}, Case{"0.5", true}, Case{"1e17", false}, Case{"1e39", false},
+                        Case{"-1e39", false}}) {
+    AnimationDescription description;
+    std::string error;
+    const std::string json = std::string(R"({"width": 10, "height": 10, "frameRate": )") + c.rate + "}";
+    EXPECT_EQ(AnimationDescription::parse(json, &description, &error), c.accepted) << c.rate;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("at most 1000"), std::string::npos) << error;
+    }
+  }
+
+  testsupport::TempFolder folder;
+  auto& files = FileUtils::getInstance();
+  const std::vector<std::string> saved = files.getSearchPaths();
+  files.setSearchPaths({folder.path(), files.getDefaultResourceRootPath()});
+  folder.write("fast.lwf.json", R"({"width": 10, "height": 10, "frameRate": 1e17})");
+  std::vector<std::string> lines;
+  const LogSink previous = setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  AnimationLibrary::getInstance().describe("fast.lwf");
+  setLogSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("fast.lwf.json"), std::string::npos) << "the error names the file: " << lines[0];
+  EXPECT_NE(lines[0].find("at most 1000"), std::string::npos) << lines[0];
+  EXPECT_TRUE(AnimationLibrary::getInstance().isMissing("fast.lwf"));
+  AnimationLibrary::getInstance().reset();
+  files.setSearchPaths(saved);
 }
 
 }  // namespace

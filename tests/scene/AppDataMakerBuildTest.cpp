@@ -2,6 +2,10 @@
 // and failures that stop the build without ending the process.
 #include "tests/scene/AppDataMakerTest.h"
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/files/UserDefault.h"
 #include "util/DateUtil.h"
 
 namespace titletest {
@@ -17,17 +21,7 @@ TEST_F(AppDataMakerTest, FreshBuildOnItsOwnThreadAppliesEveryVersionAndTheFirstR
   EXPECT_TRUE(AppDataMaker::check());
   EXPECT_EQ(testsupport::queryInt("select qty from item_user where type = 0;"), 30);
 
-  EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
-            (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
-  const std::string start = std::to_string(kStartTimeJapan);
-  EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
-            (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
-  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), 0.5f);
-  EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
-  EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
-  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
-  EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
-  EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+  expectFirstRunValues(0.5f);
   EXPECT_FALSE(SqliteManager::getInstance()->isExistsDb());
 }
 
@@ -94,16 +88,53 @@ TEST_F(AppDataMakerTest, ScriptsRunInOrderEachOnItsOwnAndAVersionWithoutScriptsI
   writeAsset("init/2.0.0/ddl_0.sql", "create table a (\r\nx integer\r\n);");
   writeAsset("init/2.0.0/ddl_1.sql", "create table b (y integer);");
   writeAsset("init/2.0.0/ddl_3.sql", "create table never (z integer);");  // after a gap: not run
-  writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);insert into missing values (1);insert into a values (2);");
+  writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);insert into a values (2);");
   writeAsset("init/2.0.0/dml_1.sql", "insert into b values\n(3);");
 
   EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "tick"}));
   EXPECT_TRUE(applied("2.0.0"));
   EXPECT_TRUE(applied("2.0.1"));
-  // A failing statement ends its own script only.
-  EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(rows("select y from b;"), (std::vector<std::string>{"3"}));
   EXPECT_FALSE(hasTable("never"));
+}
+
+TEST_F(AppDataMakerTest, AFailingStatementRollsItsVersionBackAndTheNextBuildAppliesIt) {
+  struct Case {
+    const char* what;
+    const char* asset;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"a missing table in the data", "init/2.0.0/dml_0.sql",
+       "insert into a values (1);insert into missing values (1);insert into a values (2);"},
+      {"a syntax error in the definitions", "init/2.0.0/ddl_1.sql", "create tabel b (y integer);"},
+      {"a constraint", "init/2.0.0/dml_0.sql", "insert into a values (1);insert into a values (1);"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings().clearIsInitVersion("2.0.0");
+    settings().clearIsInitVersion("2.0.1");
+    SqliteManager::getInstance()->create("drop table if exists a;");
+    writeAsset("init/version.txt", "2.0.0;2.0.1");
+    writeAsset("init/2.0.0/ddl_0.sql", "create table a (x integer primary key);");
+    writeAsset("init/2.0.0/ddl_1.sql", "create table if not exists b (y integer);");
+    writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);");
+    writeAsset(c.asset, c.script);
+
+    EXPECT_EQ(build(), (Events{"max 3", "failed 2.0.0"}));
+    EXPECT_FALSE(applied("2.0.0"));
+    EXPECT_FALSE(applied("2.0.1"));
+    EXPECT_FALSE(hasTable("a")) << "the version's transaction was rolled back";
+    EXPECT_FALSE(AppDataMaker::check());
+
+    // Mended, the next build applies it whole.
+    writeAsset("init/2.0.0/ddl_1.sql", "create table if not exists b (y integer);");
+    writeAsset("init/2.0.0/dml_0.sql", "insert into a values (1);");
+    EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "tick"}));
+    EXPECT_TRUE(applied("2.0.0"));
+    EXPECT_EQ(rows("select x from a;"), (std::vector<std::string>{"1"}));
+  }
 }
 
 TEST_F(AppDataMakerTest, VersionWhoseCommitFailsStaysUnappliedAndEndsTheBuild) {
@@ -151,6 +182,65 @@ TEST_F(AppDataMakerTest, OneVersionThrowsWhenItsTransactionCannotBegin) {
     EXPECT_EQ(code, 1);
   }
   EXPECT_FALSE(applied("1.0.0"));
+}
+
+}  // namespace
+}  // namespace titletest
+
+namespace titletest {
+namespace {
+
+// Where a first start was killed: after the "1.0.0" commit, the first-run values are written only later.
+TEST_F(AppDataMakerTest, AFirstStartKilledAfterTheFirstCommitIsFinishedByTheNextStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> killedStart;
+  };
+  const Case cases[] = {
+      {"right after the commit", [] { AppDataMaker::make("1.0.0"); }},
+      {"after all three versions", [] {
+         for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) AppDataMaker::make(version);
+       }},
+      {"after the rows, before the settings", [] {
+         AppDataMaker::make("1.0.0");
+         AppDataMaker::makeLast({"1.0.0"});
+         for (auto key : {UserDefaultManager::STAMINA_FULL_TIME, UserDefaultManager::START_TIME_COPY,
+                          UserDefaultManager::SE_VOLUME}) {
+           engine::UserDefault::getInstance().deleteKey(UserDefaultManager::makeKey(key));
+         }
+       }},
+      {"between the rows", [] {
+         AppDataMaker::make("1.0.0");
+         AppDataMaker::makeLast({"1.0.0"});
+         SqliteManager::getInstance()->insertOrUpdate("delete from house_active where type = 2;");
+         SqliteManager::getInstance()->insertOrUpdate("delete from house_snapshot;");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* version : {"1.0.0", "1.0.1", "1.0.2"}) settings().clearIsInitVersion(version);
+    for (auto key : {UserDefaultManager::BGM_VOLUME, UserDefaultManager::SE_VOLUME,
+                     UserDefaultManager::STAMINA_FULL_TIME, UserDefaultManager::START_TIME,
+                     UserDefaultManager::START_TIME_COPY, UserDefaultManager::FAVORITE_MAX}) {
+      engine::UserDefault::getInstance().deleteKey(UserDefaultManager::makeKey(key));
+    }
+    std::filesystem::remove(SqliteManager::getInstance()->getDbPath());
+    c.killedStart();
+    settings().setFloat(UserDefaultManager::BGM_VOLUME, 0.8f);
+
+    EXPECT_EQ(build().back(), "tick");
+    expectFirstRunValues(0.8f);  // the player's own music volume stays
+    EXPECT_TRUE(AppDataMaker::check());
+  }
+}
+
+TEST_F(AppDataMakerTest, FirstRunRowsThatCannotBeWrittenFailTheBuild) {
+  AppDataMaker::make("1.0.0");
+  SqliteManager::getInstance()->create("drop table house_active;");
+  EXPECT_EQ(build(), (Events{"max 3", "tick", "tick", "failed "}));
+  EXPECT_THROW(AppDataMaker::makeMissing(), int);
+  EXPECT_EQ(testsupport::queryInt("select count(*) from house_snapshot;"), 0) << "rolled back with the slots";
+  EXPECT_FALSE(SqliteManager::getInstance()->isExistsDb());
 }
 
 }  // namespace

@@ -100,6 +100,20 @@ class AppDataMakerTest : public ::testing::Test {
                                  "';") == 1;
   }
   static bool applied(const std::string& version) { return settings().getIsInitVersion(version); }
+  // The room snapshot row, the three active slots and the first-run settings of the three versions.
+  static void expectFirstRunValues(float musicVolume) {
+    EXPECT_EQ(rows("select id || ',' || snapshot_time || ',' || servant_frame_count from house_snapshot;"),
+              (std::vector<std::string>{"1," + std::to_string(kNow) + ",0"}));
+    const std::string start = std::to_string(kStartTimeJapan);
+    EXPECT_EQ(rows("select type || ',' || id || ',' || finish_time from house_active order by type;"),
+              (std::vector<std::string>{"0,1," + start, "1,1," + start, "2,0," + start}));
+    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::BGM_VOLUME), musicVolume);
+    EXPECT_FLOAT_EQ(settings().getFloat(UserDefaultManager::SE_VOLUME), 0.5f);
+    EXPECT_EQ(settings().getString(UserDefaultManager::STAMINA_FULL_TIME), std::to_string(kNow));
+    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME), kStartTimeJapan);
+    EXPECT_EQ(settings().getLong(UserDefaultManager::START_TIME_COPY), kStartTimeJapan);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FAVORITE_MAX), 1);
+  }
 
   ManualClock clock_{kNow};
 

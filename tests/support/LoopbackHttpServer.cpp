@@ -159,7 +159,8 @@ void LoopbackHttpServer::handle(int client) {
   Reply reply = handler_(request);
   std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
   for (const std::string& h : reply.headers) out += h + "\r\n";
-  out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+  if (reply.withLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+  out += "Connection: close\r\n\r\n" + reply.body;
   sendAll(client, out);
 }
 

@@ -26,6 +26,8 @@ class LoopbackHttpServer {
     std::string reason = "OK";
     std::string body;
     std::vector<std::string> headers;
+    // Without it the body simply ends when the connection closes.
+    bool withLength = true;
   };
   using Handler = std::function<Reply(const Request&)>;
 

@@ -180,6 +180,31 @@ TEST_F(DateUtilTest, ParsingStopsAtTheFirstMismatch) {
   }
 }
 
+TEST_F(DateUtilTest, StrictParsingRefusesWhatIsNotARealDateInTheDefaultFormat) {
+  struct Case {
+    const char* text;
+    bool parses;
+  };
+  const Case cases[] = {
+      {"2024/03/10 12:34:56", true},   {"2024/02/29 00:00:00", true},  {"2000/02/29 23:59:59", true},
+      {"2024/12/31 23:59:59", true},   {"garbage", false},             {"", false},
+      {"2025/02/31 00:00:00", false},  {"2025/02/29 00:00:00", false}, {"1900/02/29 00:00:00", false},
+      {"2024/04/31 00:00:00", false},  {"2024-03-10 12:34:56", false}, {"2024/03/10", false},
+      {"2024/03/10 12:34", false},     {"2024/03/10 12:34:56Z", false}, {"2024/03/10 12:34:60", false},
+      {"2024/03/10 24:00:00", false},  {"10/03/2024 12:34:56", false},
+  };
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_year = 99;
+    EXPECT_EQ(DateUtil::parseDefaultFormat(c.text, t), c.parses) << c.text;
+    if (c.parses) {
+      EXPECT_EQ(DateUtil::convertTmToStr(DateUtil::getTime(t), DateUtil::kDefaultFormat), c.text) << c.text;
+    } else {
+      EXPECT_EQ(t.tm_year, 99) << c.text << ": left as it was";
+    }
+  }
+}
+
 TEST_F(DateUtilTest, FormatsLocalTime) {
   EXPECT_EQ(DateUtil::convertTmToStr(kNoon, DateUtil::kDefaultFormat), "2024/03/10 12:00:00");
   EXPECT_EQ(DateUtil::convertTmToStr(0, "%Y/%m/%d %H:%M"), "1970/01/01 09:00");

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include <regex>
 #include <set>
 
 #include "data/GoodsUserData.h"
 #include "data/HouseUserData.h"
 #include "data/MasterCacheManager.h"
 #include "data/ServantUserData.h"
+#include "data/SqlRow.h"
 #include "data/SqliteManager.h"
 #include "data/SqliteTransaction.h"
 #include "data/UserManager.h"
@@ -67,8 +69,53 @@ void ensureDatabaseFile() {
 }  // namespace
 
 bool AppDataMaker::check() {
+  repairDatabase();
   const std::vector<std::string> versions = readVersionList(VERSION_LIST);
   return versions.empty() || settings().getIsInitVersion(versions.back());
+}
+
+bool AppDataMaker::repairDatabase() {
+  std::vector<std::string> versions = readVersionList(VERSION_LIST);
+  const std::vector<std::string> post = readVersionList(POST_VERSION_LIST);
+  versions.insert(versions.end(), post.begin(), post.end());
+  std::vector<std::string> applied;
+  for (const std::string& version : versions) {
+    if (settings().getIsInitVersion(version)) applied.push_back(version);
+  }
+
+  SqliteManager* db = SqliteManager::getInstance();
+  const bool present = engine::FileUtils::getInstance().isFileExist(db->getDbPath());
+  // Nothing applied yet: the build makes whatever is missing, but it cannot build on a file that is not
+  // ours (another key, garbage).
+  if (!present && applied.empty()) return true;
+  std::string reason;
+  if (db->isReadable(tablesOf(applied), reason)) return true;
+
+  if (present) {
+    const std::string kept = db->setAside();
+    log()->error(kLogFile, __LINE__, "the database cannot be read (%s): %s, building a new one", reason.c_str(),
+                 kept.empty() ? "it could not be moved aside" : ("kept as " + kept).c_str());
+  } else {
+    log()->error(kLogFile, __LINE__, "the database is missing though versions were applied: building a new one");
+  }
+  for (const std::string& version : applied) settings().clearIsInitVersion(version);
+  return false;
+}
+
+std::vector<std::string> AppDataMaker::tablesOf(const std::vector<std::string>& versions) {
+  static const std::regex kCreateTable(R"(create\s+table\s+(?:if\s+not\s+exists\s+)?["`\[]?([A-Za-z_][A-Za-z0-9_]*))",
+                                       std::regex::icase);
+  std::vector<std::string> tables;
+  for (const std::string& version : versions) {
+    for (int n = 0;; ++n) {
+      std::string script;
+      if (!engine::FileUtils::getInstance().readFile(scriptAsset(version, "ddl", n), script)) break;
+      for (std::sregex_iterator it(script.begin(), script.end(), kCreateTable), end; it != end; ++it) {
+        if (!contains(tables, (*it)[1].str())) tables.push_back((*it)[1].str());
+      }
+    }
+  }
+  return tables;
 }
 
 bool AppDataMaker::make(const MaximumCallback& maximum, const TickCallback& tick, const FailureCallback& failed) {
@@ -94,6 +141,8 @@ bool AppDataMaker::make(const MaximumCallback& maximum, const TickCallback& tick
       built.clear();
       makeLast(finished);
     }
+    // Values that an earlier, interrupted start did not get to write.
+    makeMissing();
     if (tick) tick();
     return true;
   } catch (...) {
@@ -131,28 +180,73 @@ void AppDataMaker::make(const std::string& version) {
 
 void AppDataMaker::makeLast(const std::vector<std::string>& built) {
   if (contains(built, FIRST_VERSION)) {
+    {
+      SqliteTransaction transaction;
+      insertFirstRows(true, {HOUSE_ACTIVE_FOOD, HOUSE_ACTIVE_GOODS, HOUSE_ACTIVE_FRIENDLY_BOOST});
+      transaction.commit();
+    }
     settings().setFloat(UserDefaultManager::BGM_VOLUME, kDefaultVolume);
     settings().setFloat(UserDefaultManager::SE_VOLUME, kDefaultVolume);
     // Full time now: a new player starts with every heart.
     settings().setString(UserDefaultManager::STAMINA_FULL_TIME, std::to_string(GameClock::nowSeconds()));
+    const auto startSeconds = static_cast<std::int32_t>(DateUtil::getTime(getStartTime()));
+    settings().setLong(UserDefaultManager::START_TIME, startSeconds);
+    settings().setLong(UserDefaultManager::START_TIME_COPY, startSeconds);
+  }
+  if (contains(built, FAVORITE_VERSION)) settings().setInt(UserDefaultManager::FAVORITE_MAX, kFirstFavoriteMax);
+}
 
+void AppDataMaker::makeMissing() {
+  if (settings().getIsInitVersion(FIRST_VERSION)) {
+    std::vector<HouseActiveType> slots;
+    for (HouseActiveType type : {HOUSE_ACTIVE_FOOD, HOUSE_ACTIVE_GOODS, HOUSE_ACTIVE_FRIENDLY_BOOST}) {
+      if (!rowExists("select count(*) from house_active where type = " + std::to_string(type) + ";")) {
+        slots.push_back(type);
+      }
+    }
+    const bool snapshot = !rowExists("select count(*) from house_snapshot where id = '1';");
+    if (snapshot || !slots.empty()) {
+      log()->warning(kLogFile, __LINE__, "first-run rows missing (an earlier start was interrupted): written now");
+      SqliteTransaction transaction;
+      insertFirstRows(snapshot, slots);
+      transaction.commit();
+    }
+    auto missing = [](UserDefaultManager::eTYPE key) { return !settings().has(key); };
+    if (missing(UserDefaultManager::BGM_VOLUME)) settings().setFloat(UserDefaultManager::BGM_VOLUME, kDefaultVolume);
+    if (missing(UserDefaultManager::SE_VOLUME)) settings().setFloat(UserDefaultManager::SE_VOLUME, kDefaultVolume);
+    if (missing(UserDefaultManager::STAMINA_FULL_TIME)) {
+      settings().setString(UserDefaultManager::STAMINA_FULL_TIME, std::to_string(GameClock::nowSeconds()));
+    }
+    const auto startSeconds = static_cast<std::int32_t>(DateUtil::getTime(getStartTime()));
+    if (missing(UserDefaultManager::START_TIME)) settings().setLong(UserDefaultManager::START_TIME, startSeconds);
+    if (missing(UserDefaultManager::START_TIME_COPY)) {
+      settings().setLong(UserDefaultManager::START_TIME_COPY, startSeconds);
+    }
+  }
+  if (settings().getIsInitVersion(FAVORITE_VERSION) && !settings().has(UserDefaultManager::FAVORITE_MAX)) {
+    settings().setInt(UserDefaultManager::FAVORITE_MAX, kFirstFavoriteMax);
+  }
+}
+
+void AppDataMaker::insertFirstRows(bool snapshotRow, const std::vector<HouseActiveType>& slots) {
+  SqliteManager* db = SqliteManager::getInstance();
+  const int failedBefore = db->getFailedStatementCount();
+  if (snapshotRow) {
     HouseSnapshot snapshot;
     snapshot.id = "1";
     snapshot.snapshot_time = DateUtil::getNow(0);
     snapshot.servant_frame_count = 0;
     HouseUserData::insertHouseSnapshot(snapshot);
-
-    // Finished long ago: nothing is active on the first run.
-    const std::tm start = getStartTime();
-    HouseUserData::insertHouseActive(HOUSE_ACTIVE_FOOD, "1", start);
-    HouseUserData::insertHouseActive(HOUSE_ACTIVE_GOODS, "1", start);
-    HouseUserData::insertHouseActive(HOUSE_ACTIVE_FRIENDLY_BOOST, "0", start);
-
-    const auto startSeconds = static_cast<std::int32_t>(DateUtil::getTime(start));
-    settings().setLong(UserDefaultManager::START_TIME, startSeconds);
-    settings().setLong(UserDefaultManager::START_TIME_COPY, startSeconds);
   }
-  if (contains(built, FAVORITE_VERSION)) settings().setInt(UserDefaultManager::FAVORITE_MAX, kFirstFavoriteMax);
+  // Finished long ago: nothing is active on the first run.
+  const std::tm start = getStartTime();
+  for (HouseActiveType type : slots) {
+    HouseUserData::insertHouseActive(type, type == HOUSE_ACTIVE_FRIENDLY_BOOST ? "0" : "1", start);
+  }
+  if (db->getFailedStatementCount() != failedBefore) {
+    log()->error(kLogFile, __LINE__, "the first-run rows could not be written");
+    throw 1;
+  }
 }
 
 void AppDataMaker::makePost(const std::function<void()>& callback) {
@@ -202,17 +296,35 @@ std::tm AppDataMaker::getStartTime() {
   return start;
 }
 
+std::string AppDataMaker::scriptAsset(const std::string& version, const char* kind, int n) {
+  return "init/" + version + "/" + kind + "_" + std::to_string(n) + ".sql";
+}
+
 void AppDataMaker::runScripts(const std::string& version) {
   auto& files = engine::FileUtils::getInstance();
   SqliteManager* db = SqliteManager::getInstance();
   for (const char* kind : {"ddl", "dml"}) {
     for (int n = 0;; ++n) {
-      const std::string asset = "init/" + version + "/" + kind + "_" + std::to_string(n) + ".sql";
+      const std::string asset = scriptAsset(version, kind, n);
       std::string script;
       if (!files.readFile(asset, script)) break;
+      const int failedBefore = db->getFailedStatementCount();
       db->create(withoutLineBreaks(script));
+      // A version is whole or not applied: its transaction rolls back and its flag stays unset.
+      if (db->getFailedStatementCount() != failedBefore) {
+        log()->error(kLogFile, __LINE__, "a statement of %s failed", asset.c_str());
+        throw 1;
+      }
     }
   }
+}
+
+bool AppDataMaker::rowExists(const std::string& countSql) {
+  long long count = 0;
+  SqliteManager::getInstance()->select(countSql, [&](sqlite3_stmt* stmt) {
+    if (SqlRow::next(stmt)) count = SqlRow::integer64(stmt, 0);
+  });
+  return count > 0;
 }
 
 void AppDataMaker::applyFix(const std::string& version) {

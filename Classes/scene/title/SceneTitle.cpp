@@ -84,7 +84,18 @@ void SceneTitle::onTap() {
     log()->print(kLogFile, __LINE__, "tap: the database is up to date");
     const int steps = prepareInitAyncLoad();
     _loadingNode->setCompleteInfo(steps, [this] { replaceToNextScene(); });
-    initGameData();
+    bool completed = true;
+    try {
+      AppDataMaker::makeMissing();
+    } catch (...) {
+      completed = false;
+    }
+    if (completed) {
+      initGameData();
+    } else {
+      log()->error(kLogFile, __LINE__, "the first-run values could not be written");
+      showInitErrorRetry(kStorageErrorText, nullptr);
+    }
   } else {
     log()->print(kLogFile, __LINE__, "tap: building the database");
     startBuild();
@@ -139,7 +150,7 @@ void SceneTitle::onBuildFailed(const AppDataMaker::Failure& failure) {
   log()->error(kLogFile, __LINE__, "build failed at version \"%s\": %s", failure.version.c_str(),
                failure.reason.c_str());
   // Its close starts a new title, whose tap builds what is still missing.
-  showInitErrorRetry(std::string(), nullptr);
+  showInitErrorRetry(kStorageErrorText, nullptr);
 }
 
 int SceneTitle::prepareInitAyncLoad() {
@@ -185,7 +196,7 @@ int SceneTitle::prepareInitAyncLoad() {
 void SceneTitle::initGameData() {
   log()->print(kLogFile, __LINE__, "loading");
   StaminaManager::getInstance()->initialize();
-  // The store client would report failed reads here; the Java side reports none.
+  // The store client reports here a cloud answer that its reader cannot use; Java itself reports no failures.
   FirestoreManager::getInstance().setErrorCallback(
       whileAlive([this] { showInitErrorRetry(kReadFailureText, nullptr); }));
 

@@ -40,6 +40,9 @@ class SceneTitle : public BaseScene {
   static constexpr const char* kStoreUpdateText =
       "アプリのアップデートが必要です。\nストアにてアップデートをお願いします。";
   static constexpr const char* kMaintenanceText = "只今データメンテンナス中です。\n時間を置いてお試しください。";
+  // The database could not be written (a read-only folder, a full disk): not the network's fault.
+  static constexpr const char* kStorageErrorText =
+      "データの保存に失敗しました。\n端末の空き容量をご確認のうえ、\n再度お試しください。";
 
   static constexpr int kStatusMaintenance = 1;
   static constexpr int kStatusStoreUpdate = 2;
