@@ -5,11 +5,6 @@
 
 namespace album {
 
-std::shared_ptr<DataMovie> AlbumMovieData::getMovieData(int index) const {
-  if (index < 0 || index >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[index];
-}
-
 void AlbumMovieData::openDialog(int index) {
   if (getMovieData(index)) _selectIndex = index;
 }

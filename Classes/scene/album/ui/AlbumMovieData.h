@@ -5,28 +5,20 @@
 
 #include "engine/base/Macros.h"
 #include "scene/album/DataMovie.h"
-#include "scene/album/ui/AlbumDataBase.h"
+#include "scene/album/ui/AlbumCellGrid.h"
 
 namespace album {
 
-class AlbumMovieData : public AlbumDataBase {
+class AlbumMovieData : public AlbumCellGrid<DataMovie> {
  public:
   ENGINE_CREATE_FUNC(AlbumMovieData)
 
-  void setData(const std::vector<std::shared_ptr<DataMovie>>& cells) { _cells = cells; }
-  std::shared_ptr<DataMovie> getMovieData(int index) const;
+  void setData(const CellList& cells) { _cells = cells; }
+  std::shared_ptr<DataMovie> getMovieData(int index) const { return getCell(index); }
 
-  int getDataMax() const override { return static_cast<int>(_cells.size()); }
-  std::shared_ptr<CellData> getData(int index) const override { return getMovieData(index); }
   void openDialog(int index) override;
   int getType() const override { return 3; }
   ThumSpriteBase* getThumNode(int index) override;
-
-  int getSelectIndex() const { return _selectIndex; }
-
- private:
-  std::vector<std::shared_ptr<DataMovie>> _cells;
-  int _selectIndex = -1;
 };
 
 }  // namespace album

@@ -4,11 +4,6 @@
 
 namespace album {
 
-std::shared_ptr<DataStudio> AlbumStudioData::getStudioData(int index) const {
-  if (index < 0 || index >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[index];
-}
-
 void AlbumStudioData::openDialog(int index) {
   if (getStudioData(index)) _selectIndex = index;
 }
