@@ -65,6 +65,9 @@ class AudioManager {
   // After the kit has been started: loads the bank, the music streams and every effect's voices, then runs
   // the kept callback.
   void initializeCommon();
+  // Back to the state at process start: no kept callback, no sounds, default volumes, not paused. Without
+  // it a later initializeCommon would run the callback of a launch that is long over.
+  void reset();
 
   // Ticks the kit; once per frame.
   void update();
