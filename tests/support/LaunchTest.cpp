@@ -95,8 +95,7 @@ void LaunchTest::startProcess() {
   FirestoreManager::getInstance().reset();
   AuthManager::getInstance().reset();
   BillingManager::getInstance().reset();
-  AudioManager::getInstance().resumeAll();
-  AudioManager::getInstance().clearReadyCallback();
+  AudioManager::getInstance().reset();
   AdScreenNode::msIsLoadComplete = false;
   Vrelmanager::getInstance()->reset();
   Singleton<EventManager>::reset();
