@@ -26,6 +26,7 @@
 #include "scene/SceneUtil.h"
 #include "scene/album/SceneAlbum.h"
 #include "scene/house/SceneHouse.h"
+#include "engine/base/Random.h"
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
@@ -35,6 +36,7 @@
 #include "tools/player/MiniGameRun.h"
 #include "tools/player/HouseReport.h"
 #include "tools/player/Options.h"
+#include "tools/player/RoomReport.h"
 #include "tools/player/Script.h"
 #include "util/GameClock.h"
 #include "util/Log.h"
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (options.hasSeed) engine::Random::seed(options.seed);
   engine::Director* director = engine::Director::getInstance();
   const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
   const long lastFrame = std::lround(limit * kFramesPerSecond);
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
   player::MiniGameRun miniGame(options.miniGame, *printer, captures);
   player::CompData compData(options.compData);
   player::FieldReport fieldReport;
+  player::RoomReport roomReport;
   bool titleTapPending = false;
   long frame = 0;
   for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
@@ -174,6 +178,7 @@ int main(int argc, char** argv) {
       }
     }
     fieldReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
+    roomReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
     if (houseSince > 0) captureFailed |= !script.run(frame - houseSince, kFramesPerSecond, *printer, captures, when);
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
       settled = true;
