@@ -1,9 +1,12 @@
 #include "tools/player/RoomReport.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/UserManager.h"
 #include "engine/2d/Sprite.h"
+#include "host/VrelCommands.h"
 #include "platform/UserDefaultManager.h"
 #include "scene/house/HouseBackground.h"
 #include "scene/house/HouseController.h"
@@ -14,6 +17,14 @@
 #include "tools/player/GameLogPrinter.h"
 
 namespace player {
+namespace {
+
+long adTvCommands() {
+  const std::vector<std::string> commands = host::VrelCommands::getInstance().getCommands();
+  return std::count(commands.begin(), commands.end(), "AdTV");
+}
+
+}  // namespace
 
 void RoomReport::step(house::SceneHouse* scene, GameLogPrinter& printer) {
   if (!scene || !scene->getController() || !scene->getController()->getBackground()) return;
@@ -37,7 +48,7 @@ void RoomReport::step(house::SceneHouse* scene, GameLogPrinter& printer) {
   if (tv != _tv) {
     printer.print(tv == 1   ? "room: the rush TV shows"
                   : tv == 2 ? "room: the medal TV shows"
-                            : std::string("room: the TV is gone"));
+                            : "room: the TV is gone, \"AdTV\" sent " + std::to_string(adTvCommands()) + " times so far");
     _tv = tv;
   }
   const bool movie = room->getMovieNode()->isVisible();
