@@ -15,6 +15,9 @@ namespace host {
 void installSimulatedServices(JavaHost& host) {
   registerActivityMethods(host);
   VrelCommands::getInstance().install(host);
+  // The bonus ad and the TV's video are watched to the end.
+  VrelCommands::getInstance().script("Ad01", {1});
+  VrelCommands::getInstance().script("AdTV", {2});
   CloudStore::getInstance().install(host);
   AdNetwork::getInstance().install(host);
   BillingStore::getInstance().install(host);

@@ -91,6 +91,20 @@ void UserManager::initialize(const std::function<void()>& callback) {
   });
 }
 
+void UserManager::reloadItemCounts() {
+  std::map<ItemDefine::eITEM_TYPE, ItemUser> previous = ItemUserData::selectItemUserMap();
+  previous.swap(_itemMap);
+  std::set<ItemDefine::eITEM_TYPE> changed;
+  for (const auto& row : _itemMap) {
+    auto before = previous.find(row.first);
+    if (before == previous.end() || before->second.qty != row.second.qty) changed.insert(row.first);
+  }
+  for (const auto& row : previous) {
+    if (!_itemMap.count(row.first)) changed.insert(row.first);
+  }
+  for (ItemDefine::eITEM_TYPE type : changed) dispatchEvent(type);
+}
+
 void UserManager::updateUserData(const std::function<void()>& callback) {
   UserData::selectUser(AuthManager::getInstance().getUserId(), [this, callback](const User& received) {
     user = received;

@@ -40,6 +40,9 @@ class UserManager {
 
   // Loads the item counts from item_user, then the User record; sets `initialized` before the callback.
   void initialize(const std::function<void()>& callback);
+  // Reads item_user into the counts again (after a rolled-back transaction) and tells the listeners of
+  // every type whose count changed, came or went.
+  void reloadItemCounts();
   // Reads the User record of the signed-in player again.
   void updateUserData(const std::function<void()>& callback);
 

@@ -15,7 +15,7 @@
 #include "host/JavaHost.h"
 #include "host/JavaThread.h"
 #include "host/SoundActivity.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "platform/AudioManager.h"
 #include "platform/DeviceKeyManager.h"
 #include "platform/UserDefaultManager.h"

@@ -14,7 +14,7 @@
 #include "host/JavaHost.h"
 #include "host/JavaThread.h"
 #include "host/VrelCommands.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "platform/AdScreen.h"
 #include "platform/AdScreenNode.h"
 #include "platform/AdvertiseManager.h"

@@ -5,7 +5,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Transition.h"
 #include "engine/render/AssetReport.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "ui/ConfirmDialog.h"

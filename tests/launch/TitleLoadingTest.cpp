@@ -13,7 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/AssetReport.h"
 #include "host/PhoneServices.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "platform/DeviceKeyManager.h"
 #include "platform/LinkManager.h"
 #include "platform/UserDefaultManager.h"

@@ -16,7 +16,8 @@ bool parseSeconds(const char* text, double* out) {
 
 void printUsage(FILE* out) {
   std::fprintf(out,
-               "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--help]\n"
+               "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--script FILE]\n"
+               "                     [--help]\n"
                "Launches the game headless on the simulated phone, taps the title once it is shown and runs\n"
                "at 60 frames per second of game time.\n"
                "  --seconds S          seconds of game time to run (default: until the house has run %.0f s)\n"
@@ -25,6 +26,8 @@ void printUsage(FILE* out) {
                "  --capture DIR        write a PNG of each scene as it settles, of the loading screen, and of\n"
                "                       the last frame, numbered in order\n"
                "  --capture-every S    also write a capture every S seconds of game time\n"
+               "  --script FILE        taps, drags, back presses and captures at seconds after the house took\n"
+               "                       over (see tools/player/Script.h)\n"
                "  --help               show this text\n",
                Options::kHouseSeconds);
   printMiniGameUsage(out);
@@ -48,6 +51,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       }
     } else if (arg == "--save" && hasValue) {
       options.saveFolder = argv[++i];
+    } else if (arg == "--script" && hasValue) {
+      options.scriptFile = argv[++i];
     } else if (arg == "--capture" && hasValue) {
       options.captureFolder = argv[++i];
     } else if (arg == "--capture-every" && hasValue) {

@@ -18,6 +18,8 @@ struct Options {
   std::string captureFolder;
   double captureEvery = 0;
   MiniGameOptions miniGame;
+  // Input for the house (Script.h); without --seconds the run lasts until a second after its last action.
+  std::string scriptFile;
   bool help = false;
 };
 

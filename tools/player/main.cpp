@@ -2,6 +2,7 @@
 // data, keeps the game in a writable folder, taps the title when it is shown and runs at 60 frames per
 // second of game time, printing one line per scene change and loading step. See Options.cpp for the
 // command line.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -23,13 +24,16 @@
 #include "platform/AdvertiseManager.h"
 #include "scene/BaseScene.h"
 #include "scene/SceneUtil.h"
+#include "scene/album/SceneAlbum.h"
 #include "scene/house/SceneHouse.h"
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/MiniGameRun.h"
+#include "tools/player/HouseReport.h"
 #include "tools/player/Options.h"
+#include "tools/player/Script.h"
 #include "util/GameClock.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
@@ -48,6 +52,7 @@ std::string sceneName(BaseScene* scene) {
   if (dynamic_cast<splash::SceneSplash*>(scene)) return "splash";
   if (dynamic_cast<title::SceneTitle*>(scene)) return "title";
   if (dynamic_cast<house::SceneHouse*>(scene)) return "house";
+  if (dynamic_cast<album::SceneAlbum*>(scene)) return "album";
   return typeid(*scene).name();
 }
 
@@ -56,6 +61,7 @@ std::string qualifiedName(const std::string& name) {
   if (name == "splash") return "splash::SceneSplash";
   if (name == "title") return "title::SceneTitle";
   if (name == "house") return "house::SceneHouse";
+  if (name == "album") return "album::SceneAlbum";
   return name;
 }
 
@@ -110,6 +116,9 @@ int main(int argc, char** argv) {
   engine::FileUtils::getInstance().setWritablePath(save);
   const bool continuing = std::filesystem::exists(save + "wumbleton.db");
 
+  player::Script script;
+  if (!options.scriptFile.empty() && !script.load(options.scriptFile)) return 2;
+
   player::Captures captures;
   if (!options.captureFolder.empty() && !captures.open(options.captureFolder)) return 2;
 
@@ -128,7 +137,8 @@ int main(int argc, char** argv) {
   engine::Director* director = engine::Director::getInstance();
   const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
   const long lastFrame = std::lround(limit * kFramesPerSecond);
-  const long houseFrames = std::lround(player::Options::kHouseSeconds * kFramesPerSecond);
+  const long houseFrames =
+      std::lround(std::max(player::Options::kHouseSeconds, script.lastSecond() + 1) * kFramesPerSecond);
   const long everyFrames = std::lround(options.captureEvery * kFramesPerSecond);
 
   engine::RefPtr<BaseScene> shown;
@@ -154,7 +164,11 @@ int main(int argc, char** argv) {
       settled = false;
       printer->print("scene: " + qualifiedName(shownName));
       if (shownName == "house" && houseSince < 0) houseSince = frame;
+      if (auto* house = dynamic_cast<house::SceneHouse*>(running)) {
+        printer->print("house loaded: " + player::describeRoom(house->getLoadedParam()));
+      }
     }
+    if (houseSince > 0) captureFailed |= !script.run(frame - houseSince, kFramesPerSecond, *printer, captures, when);
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
       settled = true;
       if (captures.enabled()) captureFailed |= !captures.take(shownName, when);
@@ -185,6 +199,7 @@ int main(int argc, char** argv) {
   const bool reached = houseSince > 0;
   printer->print(reached ? "the house was reached at " + player::stamp(houseSince)
                          : std::string("the start did not reach the house"));
+  if (reached) printer->print("house at the end: " + player::describeRoom());
   printer->print("cloud requests: " + std::to_string(cloudRequests()));
   printer->print("done: " + std::to_string(director->getTotalFrames()) + " frames");
 

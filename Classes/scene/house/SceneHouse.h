@@ -1,12 +1,17 @@
 #pragma once
-// The game's main screen. For now the least form the title hands over to: a screen that keeps the data it
-// was created with and plays the house music once its entry fade is over. The room, the characters and
-// the house controller come with the house screen itself.
+// The game's main screen. Loads the player's house into a HouseParam, hands it to the house controller and
+// steps the controller once per engine animation interval, however the frames fall: a long frame runs
+// several steps, a short one may run none, and the remainder carries over.
+#include <memory>
+
 #include "data/MasterCacheManager.h"
 #include "engine/base/Macros.h"
 #include "scene/BaseScene.h"
+#include "scene/house/HouseParam.h"
 
 namespace house {
+
+class HouseController;
 
 class SceneHouse : public BaseScene {
  public:
@@ -17,18 +22,30 @@ class SceneHouse : public BaseScene {
 
   static engine::Scene* createScene(const Data& data);
   ENGINE_CREATE_FUNC(SceneHouse)
+  ~SceneHouse() override;
 
   bool _init() override;
+  // Reads the house from the tables, then initialises the controller with it.
+  void setData(const Data& data);
+  void _update(float dt) override;
   void onEnterTransitionDidFinish() override;
+  void onApplicationWillEnterForeground() override;
 
-  void setData(const Data& data) { _data = data; }
   const Data& getData() const { return _data; }
+  // The house as setData read it from the tables (the controller works on its own copy).
+  const HouseParam& getLoadedParam() const { return _param; }
+  HouseController* getController() const { return _controller.get(); }
+  engine::Node* getRootNode() const { return _param.rootNode; }
+  double getElapsed() const { return _elapsed; }
 
  protected:
-  SceneHouse() = default;
+  SceneHouse();
 
  private:
   Data _data;
+  HouseParam _param;
+  std::unique_ptr<HouseController> _controller;  // goes before the record it was given
+  double _elapsed = 0;  // seconds not yet stepped
 };
 
 }  // namespace house

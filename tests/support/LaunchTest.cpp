@@ -1,4 +1,4 @@
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 
 #include <chrono>
 #include <condition_variable>
