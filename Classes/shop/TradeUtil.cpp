@@ -3,6 +3,8 @@
 #include "data/MasterCacheManager.h"
 #include "data/TradeUserData.h"
 #include "util/DateUtil.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 namespace {
 
@@ -46,4 +48,8 @@ std::vector<TradeItem> TradeUtil::getOpeningTradeItemVlist(const std::string& tr
     }
   }
   return list;
+}
+
+void TradeUtil::showDialog(const TradeCallback& /*callback*/) {
+  Singleton<Log>::getInstance()->print("Classes/shop/TradeUtil", __LINE__, "trade dialog is not built");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The open trade and its state, for the title, the house and the album. A trade is open from its start to
 // its end, both included.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,4 +17,9 @@ class TradeUtil {
   // The exchanges of the trade the player has on offer and not received yet, in row order. Only exchanges
   // whose records are loaded are listed; a trade whose exchanges are not loaded yet gives none.
   static std::vector<TradeItem> getOpeningTradeItemVlist(const std::string& tradeId);
+
+  // Called with the cost and the reward of each completed exchange.
+  using TradeCallback = std::function<void(const ItemDefine::ItemInfo& cost, const ItemDefine::ItemInfo& reward)>;
+  // The trade dialog. Not built yet: only says so.
+  static void showDialog(const TradeCallback& callback);
 };

@@ -121,6 +121,20 @@ TEST_F(HouseButtonsTest, TradeMarkFollowsTheCountOfTheTradesItem) {
   users().removeAllEvent();
 }
 
+TEST_F(HouseButtonsTest, TheTradeButtonOnceShownAsksForTheTradeDialog) {
+  LogCapture log;
+  openTrade(3);
+  HouseTrade trade(&param_, HouseTrade::Data{}, HouseTrade::Events{});
+  tap(70, 302);
+  step(12);
+  EXPECT_FALSE(log.contains("trade dialog is not built"));
+  trade.showBtn();
+  tap(70, 302);
+  step(12);
+  EXPECT_TRUE(log.contains("trade dialog is not built"));
+  users().removeAllEvent();
+}
+
 TEST_F(HouseButtonsTest, AReceivedExchangeNoLongerCountsForTheMark) {
   openTrade(3);
   TradeUserData::updateTradeItemUserReceive("1", "1", true);

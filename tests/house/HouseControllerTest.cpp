@@ -220,4 +220,50 @@ TEST_F(HouseControllerTest, AnEventGrantThatCannotCommitIsUndoneAndTriedAgainLat
   EXPECT_EQ(rewardDialogs().size(), 1u);
 }
 
+TEST_F(HouseControllerTest, BroadcastRewardsAreGrantedMarkedAndShownOneAfterTheOther) {
+  BroadcastReward first;
+  first.id = "b1";
+  first.message = "first";
+  first.reward_vlist = {item(ItemDefine::COIN, "0", 15)};
+  BroadcastReward second = first;
+  second.id = "b2";
+  second.reward_vlist = {item(ItemDefine::MEDAL, "0", 5)};
+  param().startData.broadcastRewardVlist = {first, second};
+  const std::int64_t coins = UserManager::getInstance()->getNowCount(ItemDefine::COIN);
+  const std::int64_t before = medals();
+
+  int done = 0;
+  controller()->startBroadcastProcess([&done] { ++done; });
+  frame(30);
+  ASSERT_EQ(rewardDialogs().size(), 1u);
+  EXPECT_EQ(UserManager::getInstance()->getNowCount(ItemDefine::COIN), coins + 15);
+  EXPECT_TRUE(UserDefaultManager::getInstance().getBool(UserDefaultManager::BROADCAST_REWARD_RECEIVED, "b1"));
+  EXPECT_EQ(medals(), before);
+  closeTopDialog();
+  ASSERT_EQ(rewardDialogs().size(), 1u);
+  EXPECT_EQ(medals(), before + 5);
+  closeTopDialog();
+  EXPECT_TRUE(openDialogs().empty());
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(HouseControllerTest, NewsNewerThanTheLastLookAsksAndStoresTheTime) {
+  param().startData.latestNews.date = DateUtil::getTm(GameClock::nowSeconds() - 60);
+  param().startData.latestNews.text = "spring";
+  UserDefaultManager::getInstance().setLong(UserDefaultManager::NEWS_OPEN_TIME,
+                                            static_cast<std::int32_t>(GameClock::nowSeconds() - 3600));
+  int done = 0;
+  controller()->startNewsProcess([&done] { ++done; });
+  frame(30);
+  EXPECT_EQ(openDialogs().size(), 1u);
+  EXPECT_EQ(UserDefaultManager::getInstance().getLong(UserDefaultManager::NEWS_OPEN_TIME), GameClock::nowSeconds());
+  closeTopDialog();  // either answer ends the process
+  EXPECT_EQ(done, 1);
+
+  // Looked at since: nothing to ask.
+  controller()->startNewsProcess([&done] { ++done; });
+  EXPECT_EQ(done, 2);
+  EXPECT_TRUE(openDialogs().empty());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scene/house/HouseNodeUtil.h"
 #include "support/AssetChecks.h"
 #include "support/EngineTest.h"
+#include "engine/animation/AnimationNode.h"
 #include "ui/FlashNode.h"
 
 namespace {
@@ -131,6 +132,33 @@ TEST_F(HouseFlashRemovalTest, APendingRemovalSurvivesASceneChange) {
   EXPECT_EQ(newHolder->getChildrenCount(), 0u);
   EXPECT_EQ(removalNodes(next), 1u);
   next->release();
+}
+
+TEST_F(HouseFlashRemovalTest, EachEffectReplacesItsDigitsAndIcon) {
+  ItemDefine::ItemInfo medal = ItemDefine::createItemReward(ItemDefine::MEDAL, 3);
+  FlashNode* effects[] = {
+      HouseFlashUtil::makeCoinGetFlash(42),
+      HouseFlashUtil::makeFriendlyGetFlash(5),
+      HouseFlashUtil::makeFriendlyLikeGetFlash(medal),
+      HouseFlashUtil::makeItemGetFlash(ItemDefine::COIN),
+      HouseFlashUtil::makeItemGetFlash(ItemDefine::FOOD, "2"),
+  };
+  for (FlashNode* effect : effects) scene_->addChild(effect);
+  auto pathOf = [](FlashNode* flash, const std::string& name) {
+    for (const auto& [texture, path] : flash->getPlayer()->getTexturePaths()) {
+      if (texture == name) return path;
+    }
+    return std::string("(none)");
+  };
+  EXPECT_EQ(pathOf(effects[0], "num_2_10.png"), digit(4));
+  EXPECT_EQ(pathOf(effects[0], "num_1_1.png"), HouseFlashUtil::kBlankImage);
+  EXPECT_EQ(pathOf(effects[1], "num_1_1.png"), digit(5));
+  EXPECT_EQ(pathOf(effects[2], "friend_exp_s.png"), "image/common/icon/medal_s.png");
+  EXPECT_EQ(pathOf(effects[3], "itemicon.png"), "image/common/item/coin.png");
+  EXPECT_EQ(pathOf(effects[3], "num_1_1.png"), HouseFlashUtil::kBlankImage);
+  EXPECT_EQ(pathOf(effects[4], "itemicon.png"), "image/common/food/item_food_02.png");
+  step();
+  testsupport::expectNoMissingAssets();
 }
 
 TEST(HouseNodeUtilMove, StepsTowardTheTargetAndLandsExactlyOnIt) {

@@ -4,6 +4,8 @@
 
 #include "data/HouseUserData.h"
 #include "data/SqliteManager.h"
+#include "scene/album/SceneAlbum.h"
+#include "scene/house/HouseAlbum.h"
 #include "scene/house/HouseController.h"
 #include "scene/house/HouseParam.h"
 #include "scene/house/SceneHouse.h"
@@ -199,6 +201,29 @@ TEST_F(HouseSnapshotTest, AMissingActiveSlotIsMadeAsTheFirstRunMakesIt) {
   EXPECT_EQ(queryTexts("select finish_time from house_active where type = 2;"),
             queryTexts("select finish_time from house_active where type = 0;"));
   EXPECT_FALSE(param().isFriendlyBoost());
+}
+
+TEST_F(HouseSnapshotTest, TheAlbumTripRebuildsTheSavedRoom) {
+  furnishRoom();
+  clock_.advanceSeconds(1);
+  frame();
+  const std::vector<std::string> saved = room();
+  house::SceneHouse* before = house();
+
+  tapSprite(controller()->getAlbum()->getButton());
+  ASSERT_TRUE(frameUntil([] { return running<album::SceneAlbum>() != nullptr; }));
+  frame(10);
+  tapSprite(running<album::SceneAlbum>()->getCloseButton());
+  ASSERT_TRUE(frameUntil([] { return house() != nullptr; }));
+  enterHouse();
+  frame(5);
+  EXPECT_NE(house(), before);
+  EXPECT_EQ(room(), saved);
+  EXPECT_EQ(param().snapshotPooVlist.size(), 2u);
+  EXPECT_EQ(param().snapshotServantMap.at("1").size(), 2u);
+  EXPECT_TRUE(house()->getData().startData.broadcastRewardVlist.empty());
+  EXPECT_TRUE(controller()->isEventCheckEnabled());
+  EXPECT_TRUE(openDialogs().empty());
 }
 
 }  // namespace

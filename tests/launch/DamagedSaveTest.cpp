@@ -18,7 +18,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "host/CloudStore.h"
-#include "launch/LaunchTest.h"
+#include "support/LaunchTest.h"
 #include "scene/title/SceneTitle.h"
 #include "support/TempDatabase.h"
 #include "support/TempFolder.h"

@@ -18,32 +18,27 @@ namespace {
 
 constexpr int kZOrder = 18;
 
-engine::Label* makeCounterLabel() {
-  engine::Label* label = engine::Label::createWithTTF("", UiFont::kMain, 36);
-  label->setTextColor(engine::Color4B(0, 0, 0, 255));
-  label->setLineHeight(38);
-  label->setAlignment(engine::TextHAlignment::RIGHT, engine::TextVAlignment::CENTER);
-  label->setAnchorPoint(engine::Vec2(1, 0.5f));
-  return label;
+// A panel and its right-aligned number, at one height.
+engine::Sprite* addPanel(engine::Node* root, const char* path, float y, engine::Label** label) {
+  engine::Sprite* panel = engine::Sprite::create(path);
+  panel->setPosition(275, y);
+  root->addChild(panel, kZOrder);
+  *label = engine::Label::createWithTTF("", UiFont::kMain, 36);
+  (*label)->setTextColor(engine::Color4B(0, 0, 0, 255));
+  (*label)->setLineHeight(38);
+  (*label)->setAlignment(engine::TextHAlignment::RIGHT, engine::TextVAlignment::CENTER);
+  (*label)->setAnchorPoint(engine::Vec2(1, 0.5f));
+  (*label)->setPosition(385, y);
+  root->addChild(*label, kZOrder);
+  return panel;
 }
 
 }  // namespace
 
 HouseMoney::HouseMoney(HouseParam* param, const Data& /*data*/, const Events& events)
     : _param(param), _events(events) {
-  engine::Node* root = _param->rootNode;
-  _coinPanel = engine::Sprite::create("image/common/money/panel_money.png");
-  _coinPanel->setPosition(275, 1283);
-  root->addChild(_coinPanel, kZOrder);
-  _coinLabel = makeCounterLabel();
-  _coinLabel->setPosition(385, 1283);
-  root->addChild(_coinLabel, kZOrder);
-  _medalPanel = engine::Sprite::create("image/common/money/panel_medal.png");
-  _medalPanel->setPosition(275, 1220);
-  root->addChild(_medalPanel, kZOrder);
-  _medalLabel = makeCounterLabel();
-  _medalLabel->setPosition(385, 1220);
-  root->addChild(_medalLabel, kZOrder);
+  _coinPanel = addPanel(_param->rootNode, "image/common/money/panel_money.png", 1283, &_coinLabel);
+  _medalPanel = addPanel(_param->rootNode, "image/common/money/panel_medal.png", 1220, &_medalLabel);
   updateCoin(false);
   updateMedal(false);
 }

@@ -102,8 +102,9 @@ void HouseTrade::makeExclamationCheckEvent() {
 }
 
 void HouseTrade::showOutingDialog() {
-  // The trade dialog is not part of the game yet; the button that opens it is never shown.
-  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "trade dialog is not built");
+  TradeUtil::showDialog([this](const ItemDefine::ItemInfo& first, const ItemDefine::ItemInfo& second) {
+    if (_events.onTrade) _events.onTrade(first, second);
+  });
 }
 
 void HouseTrade::showBtn() { _button->setVisible(true); }
