@@ -108,6 +108,14 @@ TEST_F(HouseControllerTest, AWatchedBonusAdGrantsOneHundredMedalsOnceItsAnswerIs
   EXPECT_EQ(controller()->getMoney()->getShownMedals(), before + 100);
 }
 
+TEST_F(HouseControllerTest, AHouseThatReplacesAHouseStillHearsTheBonusAd) {
+  rebuildHouse();
+  const std::int64_t before = medals();
+  Vrelmanager::getInstance()->answer(Vrelmanager::ANSWER_AD01_OK);
+  frame();
+  EXPECT_EQ(medals(), before + 100);
+}
+
 TEST_F(HouseControllerTest, TheOfferButtonOpensThePanelWhoseYesAsksForTheAd) {
   const std::int64_t before = medals();
   ASSERT_TRUE(offerShown());

@@ -30,12 +30,9 @@ namespace {
 using shoptest::Item;
 using testsupport::LoopbackHttpServer;
 
+// Of the bear servant unless told otherwise.
 Golden golden(const std::string& id, int odds, const std::string& servant = "21") {
-  Golden g;
-  g.id = id;
-  g.odds = odds;
-  g.servant_id = servant;
-  return g;
+  return shoptest::golden(id, odds, servant);
 }
 
 std::string fixtureBytes(const std::string& name) {
@@ -60,10 +57,7 @@ class ShopGachaTabTest : public shoptest::ShopFixture {
  protected:
   void SetUp() override {
     ShopFixture::SetUp();
-    ServantHouse bear;
-    bear.id = "21";
-    bear.type = ServantDefine::BEAR;
-    master().servantHouseMap["21"] = bear;
+    addBearServant();
     master().goldenVlist = {golden("1", 1)};
     MsgData::MsgMap map = MsgManager::getInstance().getMsgMap();
     map["golden_name_001"] = Msg{"golden_name_001", "Golden One"};

@@ -17,6 +17,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/app/Director.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
 #include "platform/AudioManager.h"
 #include "platform/MsgManager.h"
 #include "platform/PushNotificationManager.h"
@@ -81,10 +82,14 @@ std::string describe(int code) { return "error " + std::to_string(code); }
 HouseController::HouseController() {
   _bonusAdListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
       Vrelmanager::EVENT_AD01_OK, [this](engine::EventCustom* event) { VrelADOK(event); });
+  // Kept, so it can still be named when the dispatcher has let go of it first.
+  _bonusAdListener->retain();
 }
 
 HouseController::~HouseController() {
-  engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(Vrelmanager::EVENT_AD01_OK);
+  // Only its own: the next house may already listen while this one goes.
+  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_bonusAdListener);
+  _bonusAdListener->release();
   deleteComponents();
   UserManager::getInstance()->removeAllEvent();
 }
