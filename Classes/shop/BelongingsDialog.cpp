@@ -321,6 +321,9 @@ void BelongingsDialog::spendAndApply(const Item& item) {
                         }
                       }
                       const ItemDefine::ItemInfo got = granted.empty() ? ItemDefine::ItemInfo() : granted.front();
+                      Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "item %s used, %lld left",
+                                                           item.id.c_str(),
+                                                           static_cast<long long>(UserManager::getInstance()->getNowCount(item.type)));
                       auto events = dialog->_events;
                       DialogConductor::getInstance().showSimpleAlert(msg().getMsg("item_use"), [events, item, got] {
                         if (events.onUseItem) events.onUseItem(item.type, got);

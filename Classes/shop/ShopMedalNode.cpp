@@ -209,5 +209,6 @@ void ShopMedalNode::boughtLimitPack(const std::string& productId) {
 }
 
 void ShopMedalNode::sendAnalyze(const std::string& productId) {
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "store product %s bought", productId.c_str());
   AnalyzeManager::getInstance().sendAnalyze(AnalyzeManager::SHOP_MEDAL_BUY, Analyze::AnalyzeParam("productId", productId));
 }

@@ -400,6 +400,7 @@ void TradeDialog::onTrade(const std::string& id, const ItemDefine::ItemInfo& cos
       [self, tradeId, id, cost, reward](ShopPurchase::eRESULT result, const ShopPurchase::Items&) {
         if (result == ShopPurchase::NOT_ENOUGH) return self->showNotEnoughDialog(cost);
         if (result != ShopPurchase::DONE) return ShopPurchase::showError();
+        log()->print(kLogFile, __LINE__, "exchange %s of trade %s done", id.c_str(), tradeId.c_str());
         AnalyzeManager::getInstance().sendAnalyze(
             AnalyzeManager::TRADE, std::vector<Analyze::AnalyzeParam>{{"trade_id", tradeId}, {"trade_item_id", id}});
         self->onAfterTrade(cost, reward);
@@ -417,6 +418,7 @@ void TradeDialog::onTradeForever(const ItemDefine::ItemInfo& cost, const ItemDef
       [self, cost, reward](ShopPurchase::eRESULT result, const ShopPurchase::Items&) {
         if (result == ShopPurchase::NOT_ENOUGH) return self->showNotEnoughDialog(cost);
         if (result != ShopPurchase::DONE) return ShopPurchase::showError();
+        log()->print(kLogFile, __LINE__, "the forever exchange of trade %s done", self->_trade.id.c_str());
         self->onAfterTrade(cost, reward);
       });
 }
