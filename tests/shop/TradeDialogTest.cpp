@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -19,7 +21,11 @@
 #include "shop/TradeProductsNode.h"
 #include "shop/TradeResourceNode.h"
 #include "shop/TradeUtil.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MainThreadWait.h"
 #include "support/TempDatabase.h"
+#include "engine/2d/TextureCache.h"
+#include "platform/HttpManager.h"
 #include "ui/ItemVideoButton.h"
 #include "ui/TouchSprite.h"
 #include "util/DateUtil.h"
@@ -252,6 +258,90 @@ TEST_F(TradeDialogTest, ASilentCloudStoreLeavesTheLoadingViewWithAWorkingCloseBu
   settle();
   EXPECT_EQ(dialog->getParent(), nullptr) << "closed and removed";
   EXPECT_EQ(rowCount(), 0);
+}
+
+// The banner: a downloaded picture, a failed one, a late answer, and which addresses count at all.
+class TradeBannerTest : public TradeDialogTest {
+ protected:
+  void TearDown() override {
+    for (const char* path : {"/banner.png", "/text.png"}) {
+      engine::TextureCache::getInstance()->removeTextureForKey(server_.url(path));
+    }
+    TradeDialogTest::TearDown();
+  }
+  TradeDialog* openWithBanner(const std::string& url) {
+    master().tradeVlist[0].banner_image_url = url;
+    return open();
+  }
+  static void answer() {
+    testsupport::drainMainThreadUntil([] { return HttpManager::getInstance().getPendingCount() == 0; });
+  }
+  static engine::Label* loading(TradeDialog* dialog) {
+    return dynamic_cast<engine::Label*>(dialog->getBanner()->getParent()->getChildByName(TradeDialog::kLoadingName));
+  }
+  static testsupport::LoopbackHttpServer::Reply route(const testsupport::LoopbackHttpServer::Request& request) {
+    testsupport::LoopbackHttpServer::Reply reply;
+    if (request.target == "/banner.png") {
+      std::ifstream in(WUMBLETON_SOURCE_DIR "/tests/fixtures/pictures/quadrants_37x19.png", std::ios::binary);
+      reply.body = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+      reply.body = "not a picture";
+    }
+    return reply;
+  }
+
+  testsupport::LoopbackHttpServer server_{route};
+};
+
+TEST_F(TradeBannerTest, ADownloadedPictureBecomesTheBannerAndABrokenOneSaysLoadingFail) {
+  TradeDialog* dialog = openWithBanner(server_.url("/banner.png"));
+  EXPECT_EQ(dialog->getResourceNode()->getPosition(), engine::Vec2(150, 190));
+  EXPECT_EQ(dialog->getTradeArea()->getPosition(), engine::Vec2(0, 70));
+  answer();
+  EXPECT_TRUE(dialog->getBanner()->isVisible());
+  EXPECT_EQ(dialog->getBanner()->getContentSize(), engine::Size(37, 19));
+  EXPECT_EQ(loading(dialog), nullptr);
+  dialog->hideImmediate();
+  settle();
+
+  dialog = openWithBanner(server_.url("/text.png"));
+  answer();
+  EXPECT_FALSE(dialog->getBanner()->isVisible());
+  ASSERT_NE(loading(dialog), nullptr);
+  EXPECT_EQ(loading(dialog)->getString(), "loading_fail");
+  EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(server_.url("/text.png")), nullptr);
+}
+
+TEST_F(TradeBannerTest, AnAnswerAfterTheDialogIsGoneOnlyFillsTheCache) {
+  TradeDialog* dialog = openWithBanner(server_.url("/banner.png"));
+  dialog->hideImmediate();
+  settle();
+  answer();
+  EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(server_.url("/banner.png")), nullptr);
+}
+
+TEST_F(TradeBannerTest, OnlyRelativeAssetPathsAreLoadedFromTheAppsFiles) {
+  struct Case {
+    const char* url;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"image/common/trade/trade_1/banner.png", true},
+      {"/etc/passwd", false},
+      {"../image/common/trade/trade_1/banner.png", false},
+      {"file:///etc/passwd", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    TradeDialog* dialog = openWithBanner(c.url);
+    EXPECT_EQ(dialog->getBanner()->isVisible(), c.shown);
+    if (!c.shown) {
+      ASSERT_NE(loading(dialog), nullptr);
+      EXPECT_EQ(loading(dialog)->getString(), "loading_fail");
+    }
+    dialog->hideImmediate();
+    settle();
+  }
 }
 
 }  // namespace
