@@ -213,4 +213,21 @@ TEST_F(ShopMedalNodeTest, AnAnswerAfterTheTabWasRemovedStillCreditsTheMedals) {
   EXPECT_TRUE(reports_.empty()) << "the tab's own refreshes are skipped";
 }
 
+TEST_F(ShopMedalNodeTest, AGrantThatFailsAfterTheStoreChargedIsHandledAsAStoreError) {
+  store(ItemDefine::MEDAL, 0);
+  ShopMedalNode* tab = openTab();
+  // Every write of the grant fails from here on.
+  sql("drop table item_user;");
+  buy(tab, "medal_550");
+  EXPECT_EQ(topMsg(), "shop_error");
+  EXPECT_EQ(shop().getPurchases(), std::vector<std::string>{"medal_550"});
+  tapClose();
+  settle();
+  deliver();
+  settle();
+  EXPECT_EQ(shop().getPurchases(), (std::vector<std::string>{"medal_550", "retry"})) << "the close asks the store again";
+  EXPECT_TRUE(medalBuys().empty()) << "nothing is reported for a grant that did not happen";
+  EXPECT_TRUE(reports_.empty());
+}
+
 }  // namespace
