@@ -260,6 +260,45 @@ TEST_F(TradeDialogTest, ASilentCloudStoreLeavesTheLoadingViewWithAWorkingCloseBu
   EXPECT_EQ(rowCount(), 0);
 }
 
+TEST_F(TradeDialogTest, ARebuildAfterTheTradeEndedOrChangedSaysTheTradeIsOver) {
+  TradeDialog* dialog = open();
+  // The trade ends while the dialog is open.
+  master().tradeVlist[0].to = DateUtil::convertStrToTmByDefaultFormat("2023/02/01 00:00:00");
+  dialog->makeContent(false);
+  settle();
+  EXPECT_EQ(topMsg(), "trade_disp_end");
+  tapClose();
+  settle();
+  EXPECT_EQ(dialog->getStatusLabel()->getString(), "trade_not_open");
+  EXPECT_FALSE(dialog->getListArea()->isVisible());
+
+  // Another trade has opened in its place: said so, and the dialog shows the new one.
+  Trade next = trade_;
+  next.id = "U";
+  next.first_trade_item_id_list = {"7"};
+  master().tradeVlist = {next};
+  master().tradeItemMap["U"] = {exchange("7", 1, item(ItemDefine::COIN, 5))};
+  dialog->makeContent(false);
+  settle();
+  EXPECT_EQ(topMsg(), "trade_disp_end");
+  EXPECT_EQ(dialog->getTrade().id, "U");
+  ASSERT_NE(dialog->getOfferCard(), nullptr);
+  EXPECT_EQ(dialog->getOfferCard()->getData().id, "7");
+}
+
+TEST_F(TradeDialogTest, ItemsThatArriveAfterTheDialogClosedOnlyFillTheCache) {
+  master().tradeItemMap.clear();
+  master().tradeVlist[0].collection_name = "trade_item_2";
+  TradeDialog* dialog = open();
+  EXPECT_EQ(dialog->getStatusLabel()->getString(), "trade_loading");
+  dialog->hideImmediate();
+  settle();
+  deliver();
+  settle();
+  EXPECT_EQ(master().tradeItemMap.count("T"), 1u) << "the answer is kept";
+  EXPECT_EQ(rowCount(), 0) << "no closed dialog builds its rows";
+}
+
 // The banner: a downloaded picture, a failed one, a late answer, and which addresses count at all.
 class TradeBannerTest : public TradeDialogTest {
  protected:
