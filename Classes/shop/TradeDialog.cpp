@@ -124,7 +124,8 @@ void TradeDialog::makeContent(bool first) {
     makeLoadingView();
     std::shared_ptr<bool> alive = _alive;
     master->cacheTradeItem(_trade, [this, alive] {
-      if (*alive) makeContent(false);
+      // A dialog that has left the screen builds nothing; the answer stays in the master cache.
+      if (*alive && isRunning()) makeContent(false);
     });
     return;
   }

@@ -289,10 +289,11 @@ TEST_F(TradeDialogTest, ARebuildAfterTheTradeEndedOrChangedSaysTheTradeIsOver) {
 TEST_F(TradeDialogTest, ItemsThatArriveAfterTheDialogClosedOnlyFillTheCache) {
   master().tradeItemMap.clear();
   master().tradeVlist[0].collection_name = "trade_item_2";
-  TradeDialog* dialog = open();
+  TradeDialog* dialog = TradeDialog::create(nullptr);
+  DialogConductor::getInstance().showTopWithBackKey(dialog, AudioManager::SE_NONE);
   EXPECT_EQ(dialog->getStatusLabel()->getString(), "trade_loading");
-  dialog->hideImmediate();
-  settle();
+  // Gone before any frame could hand the answer over.
+  dialog->removeFromParent();
   deliver();
   settle();
   EXPECT_EQ(master().tradeItemMap.count("T"), 1u) << "the answer is kept";
