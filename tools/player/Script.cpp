@@ -10,6 +10,7 @@
 #include "engine/testing/TestDriver.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
+#include "tools/player/BelongingsSteps.h"
 #include "tools/player/ShopStep.h"
 
 namespace player {
@@ -37,7 +38,9 @@ bool parseLine(const std::string& line, Script::Action& action) {
   } else if (action.kind == "grant") {
     // An item type of the plain counts and a positive amount.
     if (!(in >> action.x >> action.y) || action.x < 0 || action.x > 14 || !(action.y > 0)) return false;
-  } else if (action.kind != "back") {
+  } else if (action.kind == "trade-exchange") {
+    if (!(in >> action.name)) return false;
+  } else if (action.kind != "back" && action.kind != "trade" && action.kind != "medal") {
     return false;
   }
   std::string rest;
@@ -55,6 +58,8 @@ std::string describe(const Script::Action& action) {
     std::snprintf(text, sizeof(text), "shop: tab %.0f", action.x);
   } else if (action.kind == "grant") {
     std::snprintf(text, sizeof(text), "grant: %.0f of item type %.0f", action.y, action.x);
+  } else if (action.kind == "trade-exchange") {
+    std::snprintf(text, sizeof(text), "trade-exchange: item %s", action.name.c_str());
   } else {
     std::snprintf(text, sizeof(text), "%s", action.kind.c_str());
   }
@@ -113,6 +118,12 @@ bool Script::run(long houseFrame, int framesPerSecond, GameLogPrinter& printer, 
       openShop(static_cast<int>(action.x), printer);
     } else if (action.kind == "grant") {
       grantItem(static_cast<int>(action.x), static_cast<long long>(action.y), printer);
+    } else if (action.kind == "trade") {
+      showTradeButton(printer);
+    } else if (action.kind == "trade-exchange") {
+      exchangeTrade(action.name, printer);
+    } else if (action.kind == "medal") {
+      openMedalTab(printer);
     } else if (action.kind == "drag") {
       engine::TestDriver::touchBegan(engine::Vec2(action.x, action.y), kDragTouch);
       Drag drag;

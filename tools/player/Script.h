@@ -8,6 +8,9 @@
 //   7.0 capture album          a capture named "album" (with --capture)
 //   8.0 shop 1                 opens the shop on a tab (0 medal, 1 item, 2 gacha) over the running scene
 //   8.5 grant 0 20000          gives the player 20000 of a plain item type (0 coins, 1 medals...)
+//   9.0 trade                  shows the house's trade button, which the game keeps hidden
+//   9.5 trade-exchange 1       runs exchange 1 in the open trade dialog, as its card's button would
+//   10.0 medal                 opens the medal tab (no screen shows it) in a dialog of the player's own
 #include <string>
 #include <vector>
 
