@@ -20,7 +20,7 @@ class HouseShelfListBase : public engine::Node {
   template <class T>
   static T* initHidden(T* list) {
     if (!list->engine::Node::init()) {
-      delete list;
+      list->release();
       return nullptr;
     }
     list->setVisible(false);
