@@ -6,13 +6,7 @@ HouseGoldenList* HouseGoldenList::create(HouseParam* param, const Data& /*data*/
   auto* list = new HouseGoldenList();
   list->_param = param;
   list->_events = events;
-  if (!list->engine::Node::init()) {
-    delete list;
-    return nullptr;
-  }
-  list->setVisible(false);
-  list->autorelease();
-  return list;
+  return initHidden(list);
 }
 
 }  // namespace house

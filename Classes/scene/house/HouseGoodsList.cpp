@@ -6,13 +6,7 @@ HouseGoodsList* HouseGoodsList::create(HouseParam* param, const Data& /*data*/, 
   auto* list = new HouseGoodsList();
   list->_param = param;
   list->_events = events;
-  if (!list->engine::Node::init()) {
-    delete list;
-    return nullptr;
-  }
-  list->setVisible(false);
-  list->autorelease();
-  return list;
+  return initHidden(list);
 }
 
 }  // namespace house

@@ -245,20 +245,22 @@ void TutorialConductor::showAlertDialog(const std::string& msgId) {
   showAlertDialog(msgId, [this] { callEndAction(); });
 }
 
-void TutorialConductor::showMaskCircle(int x, int y, int r) {
+void TutorialConductor::resetHole(int x, int y) {
+  // A blink left paused by a scene that went away must not resume under the next step.
   _holeNode->stopAllActions();
   _holeNode->setOpacity(255);
   _holeNode->setPosition(static_cast<float>(x), static_cast<float>(y));
   _holeNode->clear();
+}
+
+void TutorialConductor::showMaskCircle(int x, int y, int r) {
+  resetHole(x, y);
   _holeNode->drawDot(engine::Vec2(0, 0), static_cast<float>(r + kHoleMargin), kWhite);
   addMaskNodeToScene();
 }
 
 void TutorialConductor::showMaskSquare(int x, int y, int w, int h) {
-  _holeNode->stopAllActions();
-  _holeNode->setOpacity(255);
-  _holeNode->setPosition(static_cast<float>(x), static_cast<float>(y));
-  _holeNode->clear();
+  resetHole(x, y);
   const float left = static_cast<float>(-(w / 2) - kHoleMargin);
   const float right = static_cast<float>(w / 2 + kHoleMargin);
   const float bottom = static_cast<float>(-(h / 2) - kHoleMargin);

@@ -107,6 +107,7 @@ class TutorialConductor {
   eTUTORIAL_TYPE flagTypeOf(eTUTORIAL_TYPE type) const;
   // The first step of the type's chain.
   void showFirstStep(eTUTORIAL_TYPE type);
+  void resetHole(int x, int y);
   bool onMaskTouchBegan(engine::Touch* touch);
   void onMaskClick();
   void removeMask();
