@@ -7,6 +7,8 @@
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
 #include "platform/MsgManager.h"
+#include "scene/house/ServantBase.h"
+#include "scene/house/ServantFactory.h"
 #include "ui/DialogUtil.h"
 #include "ui/FlashNode.h"
 #include "ui/UiLabel.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr const char* kLogFile = "Classes/shop/ItemRewardDialog";
 constexpr float kServantScale = 0.8f;
 constexpr float kFittedWidth = 190;
+constexpr float kServantMotionWidth = 150;
 
 const MsgManager& msgs() { return MsgManager::getInstance(); }
 
@@ -157,8 +160,18 @@ engine::Node* ItemRewardDialog::makeItemPicture(const ItemDefine::ItemInfo& item
       return picture;
     }
     case ItemDefine::BADGE: return pictureOf(ItemDefine::getItemImageFileName(item.type, item.id, 0), 1);
-    // The servant's own animation node takes this place once servants can be drawn.
-    case ItemDefine::SERVANT_MOTION_GET: return engine::Node::create();
+    case ItemDefine::SERVANT_MOTION_GET: {
+      ServantBase* servant = nullptr;
+      try {
+        servant = ServantFactory::create(ServantFactory::HOUSE, item.id, item.extraId, false);
+      } catch (int) {
+        Singleton<Log>::getInstance()->warning(kLogFile, __LINE__, "servant %s has no motion %d", item.id.c_str(),
+                                               item.extraId);
+      }
+      if (!servant) return engine::Node::create();
+      fitWidth(servant, servant->getFlashSize().width, kServantMotionWidth);
+      return servant;
+    }
     default: return pictureOf(ItemDefine::getItemIconImageFileName(item.type, ""), 1);
   }
 }

@@ -2,11 +2,15 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/app/Director.h"
+#include "platform/DeviceKeyManager.h"
+#include "ui/BackKeyLock.h"
 #include "ui/Mask.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
 MaskManager& MaskManager::getInstance() {
+  // The key manager outlives this one: the back-key lock may still be held at exit.
+  DeviceKeyManager::getInstance();
   static MaskManager instance;
   return instance;
 }
@@ -22,9 +26,15 @@ void MaskManager::initialize() {
   if (_skeltonMask) _skeltonMask->retain();
 }
 
-void MaskManager::showSkeltonMask() { show(_skeltonMask, _skeltonCount); }
+void MaskManager::showSkeltonMask() {
+  show(_skeltonMask, _skeltonCount);
+  if (!_skeltonBackLock) _skeltonBackLock = std::make_unique<BackKeyLock>();
+}
 
-void MaskManager::hideSkeltonMask() { hide(_skeltonMask, _skeltonCount); }
+void MaskManager::hideSkeltonMask() {
+  hide(_skeltonMask, _skeltonCount);
+  if (_skeltonCount == 0) _skeltonBackLock.reset();
+}
 
 void MaskManager::showMask() { show(_blackMask, _maskCount); }
 
@@ -35,6 +45,7 @@ void MaskManager::clearAllMask() {
   if (_maskCount > 0 && _blackMask) _blackMask->removeFromParentAndCleanup(false);
   _skeltonCount = 0;
   _maskCount = 0;
+  _skeltonBackLock.reset();
 }
 
 void MaskManager::show(Mask* mask, int& count) {
@@ -63,4 +74,5 @@ void MaskManager::releaseMasks() {
   }
   _maskCount = 0;
   _skeltonCount = 0;
+  _skeltonBackLock.reset();
 }

@@ -5,7 +5,12 @@
 // last of them hides it. A hide without a matching show changes nothing.
 //
 // A mask is added to the scene running at the moment of the first show (during a transition, the
-// transition itself), and removed without cleanup so it can be added again. Main thread only.
+// transition itself), and removed without cleanup so it can be added again. While the transparent mask is
+// up the back key is off: closing a screen under a running operation would leave its mask up for good.
+// Main thread only.
+#include <memory>
+
+class BackKeyLock;
 class Mask;
 
 class MaskManager {
@@ -44,4 +49,5 @@ class MaskManager {
   int _maskCount = 0;
   Mask* _skeltonMask = nullptr;
   int _skeltonCount = 0;
+  std::unique_ptr<BackKeyLock> _skeltonBackLock;
 };

@@ -10,6 +10,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "platform/MsgManager.h"
+#include "scene/house/ServantHouseNode.h"
 #include "shop/ItemRewardDialog.h"
 #include "support/AssetChecks.h"
 #include "support/LogCapture.h"
@@ -68,6 +69,11 @@ class ItemRewardDialogTest : public uitest::UiTest {
     master.goldenVlist = {golden};
     ServantHouse servant;
     servant.id = "4";
+    for (int no : {1, 2}) {
+      ServantHouseMotion motion;
+      motion.motion_no = no;
+      servant.motion_list.push_back(motion);
+    }
     master.servantHouseMap["4"] = servant;
   }
   void TearDown() override {
@@ -118,8 +124,6 @@ TEST_F(ItemRewardDialogTest, EachTypeHasItsLineAndPicture) {
       {item(ItemDefine::SERVANT, "4", 1), "Fox came", "image/album/other_disable/other_04_1.png", 0.8f},
       {item(ItemDefine::SERVANT_MOTION, "4", 1, 2), "Fox learnt", "image/album/other_disable/other_04_2.png", 0.8f},
       {item(ItemDefine::BADGE, "5", 1), "Star\n x1", "image/common/badge/batch_05.png", 1},
-      // The servant's own node is not drawn yet: an empty place.
-      {item(ItemDefine::SERVANT_MOTION_GET, "4", 1, 2), "Fox did Jump", "", 1},
       {item(ItemDefine::GOODS_TICKET, "0", 4), "Ticket\n x4", "image/common/icon/goodsticket_s.png", 1},
   };
   for (const Case& c : cases) {
@@ -131,6 +135,21 @@ TEST_F(ItemRewardDialogTest, EachTypeHasItsLineAndPicture) {
     EXPECT_FLOAT_EQ(shown->getScale(), c.scale) << c.line;
   }
   testsupport::expectNoMissingAssets();
+}
+
+TEST_F(ItemRewardDialogTest, AServantMotionJustObtainedShowsTheServantInThatMotion150Wide) {
+  RefPtr<ItemRewardDialog> dialog =
+      ItemRewardDialog::createAlert(item(ItemDefine::SERVANT_MOTION_GET, "4", 1, 2), nullptr, "");
+  EXPECT_EQ(dialog->getLabel()->getString(), "Fox did Jump\n");
+  auto* servant = dynamic_cast<ServantHouseNode*>(picture(dialog.get(), 0));
+  ASSERT_NE(servant, nullptr);
+  EXPECT_EQ(servant->getServantId(), "4");
+  EXPECT_EQ(servant->getMotionNo(), 2);
+  EXPECT_FLOAT_EQ(servant->getFlashSize().width * servant->getScale(), 150);
+  // A motion the servant does not have leaves the place empty.
+  RefPtr<ItemRewardDialog> unknown =
+      ItemRewardDialog::createAlert(item(ItemDefine::SERVANT_MOTION_GET, "4", 1, 3), nullptr, "");
+  EXPECT_EQ(picture(unknown.get(), 0)->getChildrenCount(), 0u);
 }
 
 TEST_F(ItemRewardDialogTest, SpecialMotionsAndPhotosAreFittedToTheirPlace) {

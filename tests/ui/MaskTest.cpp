@@ -10,6 +10,7 @@
 #include "engine/2d/Transition.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"
+#include "platform/DeviceKeyManager.h"
 #include "support/EngineTest.h"
 #include "ui/Mask.h"
 #include "ui/MaskManager.h"
@@ -209,6 +210,39 @@ TEST_F(MaskTest, AShowNeverMovesAMaskThatHasAParent) {
   masks().showSkeltonMask();
   EXPECT_EQ(skelton()->getParent(), holder);
   EXPECT_EQ(masks().getSkeltonMaskCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int backDisabled() { return DeviceKeyManager::getInstance().getEventInfo(DeviceKeyManager::BACK).disableCount; }
+
+// Closing a screen under a running operation would leave its mask up for good.
+TEST_F(MaskTest, TheBackKeyIsOffWhileTheTouchMaskIsUp) {
+  runScene();
+  const int before = backDisabled();
+  masks().showSkeltonMask();
+  masks().showSkeltonMask();
+  EXPECT_EQ(backDisabled(), before + 1);
+  masks().hideSkeltonMask();
+  EXPECT_EQ(backDisabled(), before + 1);
+  masks().hideSkeltonMask();
+  EXPECT_EQ(backDisabled(), before);
+  masks().hideSkeltonMask();  // unmatched: changes nothing
+  EXPECT_EQ(backDisabled(), before);
+
+  masks().showMask();  // the black mask leaves the key alone
+  EXPECT_EQ(backDisabled(), before);
+  masks().hideMask();
+
+  for (auto release : {std::function<void()>([] { masks().clearAllMask(); }),
+                       std::function<void()>([] { masks().initialize(); })}) {
+    masks().showSkeltonMask();
+    EXPECT_EQ(backDisabled(), before + 1);
+    release();
+    EXPECT_EQ(backDisabled(), before);
+  }
 }
 
 }  // namespace

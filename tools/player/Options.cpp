@@ -17,7 +17,7 @@ bool parseSeconds(const char* text, double* out) {
 void printUsage(FILE* out) {
   std::fprintf(out,
                "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--script FILE]\n"
-               "                     [--help]\n"
+               "                     [--comp-data] [--help]\n"
                "Launches the game headless on the simulated phone, taps the title once it is shown and runs\n"
                "at 60 frames per second of game time.\n"
                "  --seconds S          seconds of game time to run (default: until the house has run %.0f s)\n"
@@ -29,6 +29,8 @@ void printUsage(FILE* out) {
                "  --capture-every S    also write a capture every S seconds of game time\n"
                "  --script FILE        taps, drags, back presses and captures at seconds after the house took\n"
                "                       over (see tools/player/Script.h)\n"
+               "  --comp-data          before the title's tap, complete the player's data: every servant at the\n"
+               "                       top level, favourites, every motion, the last affection level\n"
                "  --help               show this text\n",
                Options::kHouseSeconds);
   printMiniGameUsage(out);
@@ -54,6 +56,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.saveFolder = argv[++i];
     } else if (arg == "--script" && hasValue) {
       options.scriptFile = argv[++i];
+    } else if (arg == "--comp-data") {
+      options.compData = true;
     } else if (arg == "--capture" && hasValue) {
       options.captureFolder = argv[++i];
     } else if (arg == "--capture-every" && hasValue) {

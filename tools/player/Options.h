@@ -20,6 +20,8 @@ struct Options {
   MiniGameOptions miniGame;
   // Input for the house (Script.h); without --seconds the run lasts until a second after its last action.
   std::string scriptFile;
+  // Complete the player's data before the title's tap (CompData.h).
+  bool compData = false;
   bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/testing/TestDriver.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
+#include "tools/player/ShopStep.h"
 
 namespace player {
 namespace {
@@ -31,6 +32,11 @@ bool parseLine(const std::string& line, Script::Action& action) {
     }
   } else if (action.kind == "capture") {
     if (!(in >> action.name)) return false;
+  } else if (action.kind == "shop") {
+    if (!(in >> action.x) || action.x < 0 || action.x > 2) return false;
+  } else if (action.kind == "grant") {
+    // An item type of the plain counts and a positive amount.
+    if (!(in >> action.x >> action.y) || action.x < 0 || action.x > 14 || !(action.y > 0)) return false;
   } else if (action.kind != "back") {
     return false;
   }
@@ -45,6 +51,10 @@ std::string describe(const Script::Action& action) {
   } else if (action.kind == "drag") {
     std::snprintf(text, sizeof(text), "drag: (%.0f, %.0f) to (%.0f, %.0f) over %.2f s", action.x, action.y,
                   action.toX, action.toY, action.seconds);
+  } else if (action.kind == "shop") {
+    std::snprintf(text, sizeof(text), "shop: tab %.0f", action.x);
+  } else if (action.kind == "grant") {
+    std::snprintf(text, sizeof(text), "grant: %.0f of item type %.0f", action.y, action.x);
   } else {
     std::snprintf(text, sizeof(text), "%s", action.kind.c_str());
   }
@@ -99,6 +109,10 @@ bool Script::run(long houseFrame, int framesPerSecond, GameLogPrinter& printer, 
       engine::TestDriver::tap(engine::Vec2(action.x, action.y));
     } else if (action.kind == "back") {
       engine::TestDriver::backKey();
+    } else if (action.kind == "shop") {
+      openShop(static_cast<int>(action.x), printer);
+    } else if (action.kind == "grant") {
+      grantItem(static_cast<int>(action.x), static_cast<long long>(action.y), printer);
     } else if (action.kind == "drag") {
       engine::TestDriver::touchBegan(engine::Vec2(action.x, action.y), kDragTouch);
       Drag drag;

@@ -6,6 +6,8 @@
 //   4.0 drag 350 550 200 400 0.5   finger down, moved over 0.5 s (default 0.3), lifted
 //   6.0 back                   the device's back key
 //   7.0 capture album          a capture named "album" (with --capture)
+//   8.0 shop 1                 opens the shop on a tab (0 medal, 1 item, 2 gacha) over the running scene
+//   8.5 grant 0 20000          gives the player 20000 of a plain item type (0 coins, 1 medals...)
 #include <string>
 #include <vector>
 

@@ -30,6 +30,8 @@
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
+#include "tools/player/CompData.h"
+#include "tools/player/FieldReport.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/MiniGameRun.h"
 #include "tools/player/HouseReport.h"
@@ -150,6 +152,9 @@ int main(int argc, char** argv) {
   long houseSince = -1;
   bool captureFailed = false;
   player::MiniGameRun miniGame(options.miniGame, *printer, captures);
+  player::CompData compData(options.compData);
+  player::FieldReport fieldReport;
+  bool titleTapPending = false;
   long frame = 0;
   for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
     printer->setFrame(frame);
@@ -170,15 +175,18 @@ int main(int argc, char** argv) {
         printer->print("house loaded: " + player::describeRoom(house->getLoadedParam()));
       }
     }
+    fieldReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
     if (houseSince > 0) captureFailed |= !script.run(frame - houseSince, kFramesPerSecond, *printer, captures, when);
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
       settled = true;
       if (captures.enabled()) captureFailed |= !captures.take(shownName, when);
-      if (shownName == "title") {
-        printer->print("tap: the title");
-        engine::TestDriver::tap(engine::Vec2(BaseScene::kDesignCenterX, BaseScene::kDesignCenterY));
-        tapFrame = frame;
-      }
+      titleTapPending = shownName == "title";
+    }
+    if (titleTapPending && shownName == "title" && compData.readyForTap(*printer)) {
+      titleTapPending = false;
+      printer->print("tap: the title");
+      engine::TestDriver::tap(engine::Vec2(BaseScene::kDesignCenterX, BaseScene::kDesignCenterY));
+      tapFrame = frame;
     }
     if (captures.enabled() && tapFrame > 0 && frame == tapFrame + kLoadingCaptureFrames) {
       captureFailed |= !captures.take("loading", when);

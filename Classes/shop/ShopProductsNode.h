@@ -1,0 +1,69 @@
+#pragma once
+// One product card of the shop's lists: a picture (with a "x n" count from 2 up), a name, a description, a
+// buy button with the price and, when asked, the number the player owns. The card's height follows its
+// description.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/2d/Node.h"
+#include "util/ItemDefine.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+class BuyButton;
+class ScrollLayer;
+
+class ShopProductsNode : public engine::Node {
+ public:
+  struct Data {
+    std::string id;  // the store product id on the medal tab; empty on the item tab
+    std::string imagePath;
+    int qty = 0;  // shown quantity
+    std::string name;
+    std::string description;
+    ItemDefine::eITEM_TYPE priceType = ItemDefine::NONE;
+    int priceQty = 0;
+    std::string priceText;  // shown instead of the amount when set
+    bool noPriceIcon = false;
+    std::int64_t nowQty = -1;  // owned count; -1 shows none
+    bool disabled = false;
+  };
+  struct Events {
+    std::function<void()> onClick;
+  };
+
+  static constexpr int kMinHeight = 125;
+
+  static ShopProductsNode* create(const Data& data, const Events& events);
+
+  virtual bool init(const Data& data, const Events& events);
+
+  void updateNowQty(std::int64_t delta);
+  void updateEnable(bool enabled);
+  // The buy button takes a touch only inside the list's visible part.
+  void setScrollTouchTest(ScrollLayer* layer);
+
+  int getHeight() const { return _height; }
+  const Data& getData() const { return _data; }
+  BuyButton* getBuyButton() const { return _buyButton; }
+  engine::Label* getNameLabel() const { return _nameLabel; }
+  engine::Label* getDescriptionLabel() const { return _descriptionLabel; }
+  engine::Label* getNowQtyLabel() const { return _nowQtyLabel; }
+
+ protected:
+  ShopProductsNode() = default;
+  using engine::Node::init;
+
+ private:
+  Data _data;
+  Events _events;
+  BuyButton* _buyButton = nullptr;
+  ScrollLayer* _scrollLayer = nullptr;
+  engine::Label* _nameLabel = nullptr;
+  engine::Label* _descriptionLabel = nullptr;
+  engine::Label* _nowQtyLabel = nullptr;
+  int _height = kMinHeight;
+};
