@@ -30,6 +30,8 @@ class HouseCharacterTest : public housetest::HouseTest {
   }
   void TearDown() override {
     MasterCacheManager::getInstance()->house = saved_;
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
     HouseTest::TearDown();
   }
   house::HouseField* field() { return controller()->getField(); }
@@ -82,6 +84,27 @@ TEST_F(HouseCharacterTest, TappingTheMedalOfferGrantsItsMedalsThenOffersTheVideo
   EXPECT_TRUE(openDialogs().empty());
   ASSERT_TRUE(frameUntil([] { return !openDialogs().empty(); }));
   EXPECT_EQ(medals(), before + 7);
+}
+
+TEST_F(HouseCharacterTest, TheCoinOfferGrantsFlyerCoinsWithItsEffectAboveTheCharacter) {
+  House& tuning = MasterCacheManager::getInstance()->house;
+  tuning.flyer_coin_min = 10;
+  tuning.flyer_coin_max = 20;
+  HouseTibboNode* tibbo = field()->getTibbo();
+  tibbo->changeState(HouseTibboNode::PR_COIN);
+  const std::int64_t before = UserManager::getInstance()->getNowCount(ItemDefine::COIN);
+  field()->onCloseTibboAd();
+  const std::int64_t gained = UserManager::getInstance()->getNowCount(ItemDefine::COIN) - before;
+  EXPECT_GE(gained, 10);
+  EXPECT_LE(gained, 20);
+  EXPECT_EQ(tibbo->getState(), HouseTibboNode::WAIT);
+  FlashNode* effect = nullptr;
+  for (engine::Node* child : param().rootNode->getChildren()) {
+    if (child->getLocalZOrder() == 25) effect = dynamic_cast<FlashNode*>(child);
+  }
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->getPosition(), engine::Vec2(350, 585));
+  ASSERT_TRUE(frameUntil([&] { return effect->getParent() == nullptr || !effect->isVisible(); }));
 }
 
 TEST_F(HouseCharacterTest, AnAutomaticFirstCharacterMotionBecomesJointAboutOneTimeInFour) {

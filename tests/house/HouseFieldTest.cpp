@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "data/HouseUserData.h"
 #include "data/UserManager.h"
 #include "engine/2d/Sprite.h"
 #include "scene/house/HouseAlbum.h"
@@ -29,6 +31,11 @@ class HouseFieldTest : public housetest::HouseTest {
   void SetUp() override {
     HouseTest::SetUp();
     settle();
+  }
+  void TearDown() override {
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
+    HouseTest::TearDown();
   }
   house::HouseField* field() { return controller()->getField(); }
   static void raiseToLevelTwo() { UserManager::getInstance()->gainItem(ItemDefine::ItemInfo{ItemDefine::FRIENDLY, "0", 0, 10}); }
@@ -147,6 +154,62 @@ TEST_F(HouseFieldTest, TapsDoNothingAtLevelOneAndUnlockTheFirstDefaultMotionAtLe
   // Drawn 50 px left of the waiting character.
   FlashNode* motion = field()->getSpecialMotion()->getMotionNode(HouseDefine::MOTION_KEMBO_TAP_DEFAULT, "15", false);
   EXPECT_EQ(motion->getPosition(), engine::Vec2(559, 799));
+}
+
+// A field of its own over a copy of the house's state, with the TV on.
+class TvFieldTest : public HouseFieldTest {
+ protected:
+  void SetUp() override {
+    HouseFieldTest::SetUp();
+    raiseToLevelTwo();
+    HouseUserData::insertHouseMotion("13", false, 0, 0);
+    own_ = param();
+    own_.loadHouseMotions();
+    house::HouseField::Events events;
+    events.isShowingTv = [] { return true; };
+    events.onEndFoodMotion = [this](const std::string& id, std::int64_t points) {
+      endedFood_ = id;
+      endedPoints_ = points;
+    };
+    field_ = std::make_unique<house::HouseField>(&own_, house::HouseField::Data(), events);
+  }
+  void TearDown() override {
+    field_.reset();
+    HouseFieldTest::TearDown();
+  }
+  house::HouseParam own_;
+  std::unique_ptr<house::HouseField> field_;
+  std::string endedFood_;
+  std::int64_t endedPoints_ = 0;
+};
+
+TEST_F(TvFieldTest, FoodStopsTheTvFirstAndSendsTheCharactersBack) {
+  field_->doTvAction();
+  ASSERT_TRUE(own_.isTvPlaying);
+  field_->doFoodAction("1", 1234567890123);
+  EXPECT_FALSE(own_.isTvPlaying);
+  EXPECT_TRUE(own_.isFoodGoodsPlaying);
+  EXPECT_EQ(field_->getTibbo()->getPosition(), engine::Vec2(184, 735));
+  EXPECT_EQ(field_->getTibbo()->getState(), HouseTibboNode::WAIT);
+  EXPECT_EQ(field_->getKembo()->getPosition(), engine::Vec2(210, 790));
+  EXPECT_EQ(field_->getKembo()->getState(), HouseKemboNode::GO_HOME);
+  ASSERT_EQ(field_->getSpecialMotion()->getPlayingMap().size(), 1u);
+  EXPECT_EQ(field_->getSpecialMotion()->getPlayingMap().begin()->second.pointText, "1234567890123");
+  field_->getSpecialMotion()->endMotion(HouseDefine::MOTION_FOOD, "1", false);
+  EXPECT_EQ(endedFood_, "1");
+  EXPECT_EQ(endedPoints_, 1234567890123);
+}
+
+TEST_F(TvFieldTest, ATapOnTheTvMotionStopsItAndPlaysTheFirstCharactersTapMotion) {
+  field_->doTvAction();
+  ASSERT_TRUE(own_.isTvPlaying);
+  frame();
+  tap(210, 797);
+  frame();
+  EXPECT_FALSE(own_.isTvPlaying);
+  EXPECT_TRUE(own_.isKemboPlaying);
+  ASSERT_EQ(field_->getSpecialMotion()->getPlayingMap().size(), 1u);
+  EXPECT_EQ(field_->getSpecialMotion()->getPlayingMap().begin()->second.position, engine::Vec2(210, 790));
 }
 
 class ParadeTest : public HouseFieldTest {

@@ -70,6 +70,8 @@ class HouseFriendlyTest : public housetest::HouseTest {
   }
   void TearDown() override {
     friendly_.reset();
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
     HouseTest::TearDown();
   }
   void makeFriendly() {

@@ -1,7 +1,9 @@
 // The special-motion player on its own, over the house's state: the queue, placement, points and counts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/UserManager.h"
 #include "scene/Util.h"
@@ -33,6 +35,8 @@ class HouseSpecialMotionTest : public housetest::HouseTest {
   }
   void TearDown() override {
     node_->removeFromParent();
+    // Effects taken off at the next tick go before the engine is reset.
+    frame(2);
     HouseTest::TearDown();
   }
   void own(const std::string& id) {
@@ -121,6 +125,29 @@ TEST_F(HouseSpecialMotionTest, FoodPlaysAreCountedOnTheFoodsOwnMotion) {
   node_->startGoodsEffect("1", "3");
   EXPECT_EQ(testsupport::queryInt("select motion_tap_count from house_motion_user where id = '7';"), 1);
   EXPECT_EQ(testsupport::queryInt("select motion_tap_count from house_motion_user where id = '1';"), 0);
+}
+
+TEST_F(HouseSpecialMotionTest, ChoicesTakeTheOpenEventsMotionOneInThreeAndTheDefaultAsOftenAsEachOwnMotion) {
+  for (const char* id : {"15", "18", "19", "24"}) own(id);
+  node_->checkNewMotion();
+  // Event "2" of the sample data is open and lists motion 24.
+  ASSERT_EQ(node_->getEventTargetMotionVlist(HouseDefine::MOTION_KEMBO), std::vector<std::string>{"24"});
+  ASSERT_EQ(node_->getMotionMap().at(HouseDefine::MOTION_KEMBO).size(), 2u);
+  std::map<std::string, int> plays;
+  const int draws = 240;
+  for (int i = 0; i < draws; ++i) {
+    node_->startKemboSpecialEffect(engine::Vec2(400, 600), false);
+    ASSERT_EQ(node_->getPlayingMap().size(), 1u);
+    const HouseSpecialMotionNode::SpecialEffectInfo info = node_->getPlayingMap().begin()->second;
+    ++plays[info.id];
+    EXPECT_EQ(info.isEvent, info.id == "24");
+    node_->endMotion(info.type, info.id, info.isEvent);
+  }
+  // 1/3 event; of the other 2/3, d in 0..2: the default 1/3, each own motion 1/3.
+  EXPECT_NEAR(plays["24"], draws / 3, draws / 10);
+  EXPECT_NEAR(plays["15"], draws * 2 / 9, draws / 10);
+  EXPECT_NEAR(plays["18"], draws * 2 / 9, draws / 10);
+  EXPECT_NEAR(plays["19"], draws * 2 / 9, draws / 10);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void HouseField::onDropTibbo() {
   if (_kembo->isContains(probe)) _special->startKemboTibboSpecialEffectOnListup(kemboMotionPosition());
 }
 
-void HouseField::showTibboEffect(FlashNode* effect, const std::function<void()>& onFinish) {
+void HouseField::showTibboEffect(FlashNode* effect, bool withSound, const std::function<void()>& onFinish) {
   if (!effect) return;
   effect->setPosition(_tibbo->getPosition() + engine::Vec2(0, kEffectRise));
   if (_param->rootNode) _param->rootNode->addChild(effect, kEffectZ);
@@ -172,14 +172,14 @@ void HouseField::showTibboEffect(FlashNode* effect, const std::function<void()>&
     if (onFinish) onFinish();
   });
   effect->playFlashFirst();
-  AudioManager::getInstance().playSe(AudioManager::SE_BADGE_GET);
+  if (withSound) AudioManager::getInstance().playSe(AudioManager::SE_BADGE_GET);
 }
 
 void HouseField::onTouchTibboMedal() {
   _tibbo->changeToWait();
   const House& tuning = MasterCacheManager::getInstance()->house;
   UserManager::getInstance()->gainItem(ItemDefine::ItemInfo{ItemDefine::MEDAL, "0", 0, tuning.pr_medal_count});
-  showTibboEffect(HouseFlashUtil::makeItemGetFlash(ItemDefine::MEDAL), [this, tuning]() {
+  showTibboEffect(HouseFlashUtil::makeItemGetFlash(ItemDefine::MEDAL), true, [this, tuning]() {
     if (_events.onEndTibboPrMedalEffect) _events.onEndTibboPrMedalEffect();
     const std::string msg = MsgManager::getInstance().getMsg("pr_medal_confirm", tuning.pr_medal_count,
                                                              static_cast<int>(kVideoMedals));
@@ -188,7 +188,7 @@ void HouseField::onTouchTibboMedal() {
         []() { UserManager::getInstance()->gainItem(ItemDefine::ItemInfo{ItemDefine::MEDAL, "0", 0, kVideoMedals}); },
         [this](bool rewarded) {
           if (!rewarded) return;
-          showTibboEffect(HouseFlashUtil::makeItemGetFlash(ItemDefine::MEDAL), [this]() {
+          showTibboEffect(HouseFlashUtil::makeItemGetFlash(ItemDefine::MEDAL), true, [this]() {
             if (_events.onEndTibboPrMedalEffect) _events.onEndTibboPrMedalEffect();
             _tibbo->changeToWait();
           });
@@ -209,15 +209,9 @@ void HouseField::onCloseTibboAd() {
   const int coins = _param->getPrCoin();
   UserManager::getInstance()->gainItem(ItemDefine::ItemInfo{ItemDefine::COIN, "0", 0, coins});
   _tibbo->changeToWait();
-  FlashNode* effect = HouseFlashUtil::makeCoinGetFlash(coins);
-  if (!effect) return;
-  effect->setPosition(_tibbo->getPosition() + engine::Vec2(0, kEffectRise));
-  if (_param->rootNode) _param->rootNode->addChild(effect, kEffectZ);
-  effect->addEvent(engine::AnimationDescription::kFinish, [this, effect]() {
-    HouseFlashUtil::removeFlashFromParent(effect);
+  showTibboEffect(HouseFlashUtil::makeCoinGetFlash(coins), false, [this]() {
     if (_events.onEndTibboPrRewardEffect) _events.onEndTibboPrRewardEffect();
   });
-  effect->playFlashFirst();
 }
 
 }  // namespace house

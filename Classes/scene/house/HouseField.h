@@ -78,7 +78,7 @@ class HouseField {
   void onTouchTibboCoin();
   engine::Vec2 kemboMotionPosition() const;
   // An effect 35 px above the second character on the root; `onFinish` runs when it signals its end.
-  void showTibboEffect(FlashNode* effect, const std::function<void()>& onFinish);
+  void showTibboEffect(FlashNode* effect, bool withSound, const std::function<void()>& onFinish);
 
   HouseParam* _param;
   Events _events;
