@@ -79,7 +79,11 @@ ShopGachaNode* ShopGachaNode::create(const BaseEvents& events) {
 bool ShopGachaNode::init(const BaseEvents& events) { return ShopTabBase::init(events); }
 
 engine::Node* ShopGachaNode::makeContent() {
+  // The parts stand relative to the tab's centre, inside the content node at the frame's offset.
+  engine::Node* holder = createContentNode();
   engine::Node* content = engine::Node::create();
+  content->setPositionY(-getFrameOffset());
+  holder->addChild(content);
 
   _banner = engine::Sprite::create();
   _banner->setPosition(kBannerPosition);
@@ -134,7 +138,7 @@ engine::Node* ShopGachaNode::makeContent() {
   }
 
   initPickup();
-  return content;
+  return holder;
 }
 
 void ShopGachaNode::initPickup() {
@@ -276,7 +280,8 @@ void ShopGachaNode::startGachaAnime(const std::function<void()>& done) {
     return;
   }
   if (_idleFlash) _idleFlash->setVisible(false);
-  played->setPosition(_idleFlash ? _idleFlash->getPosition() : kIdlePosition);
+  // The content's offsets cancel out: this is where the idle animation stands.
+  played->setPosition(kIdlePosition);
   addChild(played);
   played->addEvent("FINISH", FlashNode::Handler([this, done](FlashNode* node) {
     if (_idleFlash) _idleFlash->setVisible(true);

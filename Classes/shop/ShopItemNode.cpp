@@ -101,8 +101,7 @@ engine::Node* ShopItemNode::makeContent() {
   ScrollLayer::Option option;
   option.vertical = true;
   _scrollLayer = ScrollLayer::create(engine::Size(kViewWidth, kViewHeight), list, engine::Size(kViewWidth, height), option);
-  engine::Node* content = engine::Node::create();
-  content->setPositionY(getFrameOffset());
+  engine::Node* content = createContentNode();
   if (_scrollLayer) {
     _scrollLayer->setPosition(-275, -310);
     _scrollLayer->moveToTop();

@@ -53,10 +53,10 @@ void ShopUtil::startConfirmToGo(engine::Node* parent, int zOrder, ItemDefine::eI
                                 const ItemCallback& onBought) {
   const ShopDialog::eSHOP_TYPE shopType =
       type == ItemDefine::MEDAL ? ShopDialog::MEDAL : ShopDialog::ITEM;
-  engine::RefPtr<engine::Node> keep(parent);
-  ConfirmDialog* confirm = ConfirmDialog::create(makeMsg(type, id, shopType), [keep, zOrder, shopType,
+  // The confirmation is the parent's child: the parent is there when it has hidden.
+  ConfirmDialog* confirm = ConfirmDialog::create(makeMsg(type, id, shopType), [parent, zOrder, shopType,
                                                                                onBought](ConfirmDialog* dialog) {
-    dialog->addHideCallback([keep, zOrder, shopType, onBought] { showShopDialog(keep.get(), zOrder, shopType, onBought); },
+    dialog->addHideCallback([parent, zOrder, shopType, onBought] { showShopDialog(parent, zOrder, shopType, onBought); },
                             false);
     dialog->hide();
   });

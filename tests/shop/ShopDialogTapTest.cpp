@@ -85,7 +85,8 @@ TEST_F(ShopDialogTapTest, BuyOnTheItemTabThenDrawTheGachaAndOpenTheRates) {
   tapNode(gachaTab->getNonActiveButton());
   EXPECT_TRUE(gachaTab->isActive());
   EXPECT_FALSE(itemTab->isActive());
-  engine::Node* content = gachaTab->getContentHolder()->getChildren().back();
+  // The tab's parts sit in a node inside the content at the frame's offset.
+  engine::Node* content = gachaTab->getContentHolder()->getChildren().back()->getChildren().front();
   tapNode(content->getChildByName("gachaButton"));
   EXPECT_EQ(MaskManager::getInstance().getSkeltonMaskCount(), 1);
   step(150);

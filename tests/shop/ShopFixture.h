@@ -13,7 +13,7 @@
 #include "platform/AudioManager.h"
 #include "platform/DeviceKeyManager.h"
 #include "platform/MsgManager.h"
-#include "support/ManualClock.h"
+#include "support/DialogSteps.h"
 #include "ui/AlertDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/DialogConductor.h"
@@ -25,10 +25,10 @@ namespace shoptest {
 using usertest::item;
 using Item = ItemDefine::ItemInfo;
 
-class ShopFixture : public usertest::UserManagerTest {
+class ShopFixture : public testsupport::DialogSteps<usertest::UserManagerTest> {
  protected:
   void SetUp() override {
-    UserManagerTest::SetUp();
+    DialogSteps::SetUp();
     TouchDataManager::getInstance().release();
     engine::SoundSystem::shutdown();
     ASSERT_TRUE(engine::SoundSystem::init({nullptr, &context_}));
@@ -41,21 +41,10 @@ class ShopFixture : public usertest::UserManagerTest {
   }
   void TearDown() override {
     MsgManager::getInstance().setMsgMap({});
-    UserManagerTest::TearDown();
+    DialogSteps::TearDown();
     TouchDataManager::getInstance().release();
     resetBackKey();
     engine::SoundSystem::clearCalls();
-  }
-
-  static void resetBackKey() {
-    DeviceKeyManager& keys = DeviceKeyManager::getInstance();
-    keys.removeEvent(DeviceKeyManager::BACK, true);
-    keys.setRootBackEvent(nullptr);
-    keys.stopDispatchTimer(DeviceKeyManager::BACK, 0);
-  }
-  void pressBack() {
-    clock_.advanceMs(1000);
-    DeviceKeyManager::getInstance().dispatchKeyDown(DeviceKeyManager::BACK);
   }
 
   // Texts that show their arguments: "not_enough(%s)" reads "not_enough(Coin)".
@@ -97,19 +86,16 @@ class ShopFixture : public usertest::UserManagerTest {
     return "";
   }
 
-  static void settle() { step(30); }
-  static void tapDialogButton(float x) {
-    tap(x, 527);
-    step(12);
+  // Servant "21", a bear: its badge is "6".
+  static void addBearServant() {
+    ServantHouse bear;
+    bear.id = "21";
+    bear.type = ServantDefine::BEAR;
+    master().servantHouseMap["21"] = bear;
   }
-  static void tapClose() { tapDialogButton(375); }
-  static void tapNo() { tapDialogButton(275); }
-  static void tapYes() { tapDialogButton(475); }
 
   static long long coins() { return users().getNowCount(ItemDefine::COIN); }
   static long long medals() { return users().getNowCount(ItemDefine::MEDAL); }
-
-  ManualClock clock_{1700000000};
 
  private:
   _jobject context_;

@@ -60,10 +60,7 @@ class ShopGachaTabTest : public shoptest::ShopFixture {
  protected:
   void SetUp() override {
     ShopFixture::SetUp();
-    ServantHouse bear;
-    bear.id = "21";
-    bear.type = ServantDefine::BEAR;
-    master().servantHouseMap["21"] = bear;
+    addBearServant();
     master().goldenVlist = {golden("1", 1)};
     MsgData::MsgMap map = MsgManager::getInstance().getMsgMap();
     map["golden_name_001"] = Msg{"golden_name_001", "Golden One"};

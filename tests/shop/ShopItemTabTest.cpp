@@ -195,6 +195,30 @@ TEST_F(ShopItemTabTest, TheLargeCoinPackTurnsIntoCoinsAndReportsItsMedalPrice) {
   EXPECT_EQ(reports_, (std::vector<std::string>{"money", "bought 0:0:20000"}));
 }
 
+TEST_F(ShopItemTabTest, ABadgeBoughtWithMedalsNamesItsBadgeBetweenKindAndAmount) {
+  ShopItemNode* tab = openTab();
+  tab->sendAnalyze(item(ItemDefine::MEDAL, 60), item(ItemDefine::BADGE, 5, "7"));
+  tab->sendAnalyze(item(ItemDefine::COIN, 60), item(ItemDefine::BADGE, 5, "7"));
+  const auto sent = analytics();
+  ASSERT_EQ(sent.size(), 1u);
+  const size_t kind = sent[0].find("\"valueString\":\"shop_badge\"");
+  const size_t badge = sent[0].find("\"key\":\"badgeId\",\"valueType\":1,\"valueNumber\":0,\"valueString\":\"7\"");
+  const size_t amount = sent[0].find("\"key\":\"ammount\",\"valueType\":0,\"valueNumber\":60");
+  ASSERT_NE(kind, std::string::npos) << sent[0];
+  ASSERT_NE(badge, std::string::npos) << sent[0];
+  ASSERT_NE(amount, std::string::npos) << sent[0];
+  EXPECT_LT(kind, badge);
+  EXPECT_LT(badge, amount);
+
+  const std::pair<ItemDefine::eITEM_TYPE, const char*> kinds[] = {
+      {ItemDefine::FRIENDLY_BOOST, "shop_friendly_boost"},   {ItemDefine::GOODS_TICKET, "shop_goods_ticket"},
+      {ItemDefine::COIN_PACK_S, "shop_coinpack_s"},          {ItemDefine::COIN_PACK_M, "shop_coinpack_m"},
+      {ItemDefine::FRIENDLY_BOOST_SMALL, "shop_friendly_boost_small"},
+      {ItemDefine::FRIENDLY_PACK_L, "shop_friendlypack_l"}, {ItemDefine::GOLDEN_MAX_PLUS, "shop_unknown"},
+  };
+  for (const auto& [type, name] : kinds) EXPECT_EQ(ShopItemNode::getAnalyzeKind(type), name);
+}
+
 TEST_F(ShopItemTabTest, NotEnoughIsToldBeforeAnythingIsSpentAndCoinPricesSendNothing) {
   master().shopVlist = {product("1", ItemDefine::COIN, 500, {item(ItemDefine::FRIENDLY_BOOST, 2)})};
   store(ItemDefine::COIN, 499);

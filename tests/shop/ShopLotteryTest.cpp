@@ -152,10 +152,7 @@ class ShopGachaDrawTest : public shoptest::ShopFixture {
  protected:
   void SetUp() override {
     ShopFixture::SetUp();
-    ServantHouse bear;
-    bear.id = "21";
-    bear.type = ServantDefine::BEAR;
-    master().servantHouseMap["21"] = bear;
+    addBearServant();
   }
 };
 

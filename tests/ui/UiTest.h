@@ -15,6 +15,7 @@
 #include "platform/AudioManager.h"
 #include "platform/DeviceKeyManager.h"
 #include "scene/BaseScene.h"
+#include "support/DialogSteps.h"
 #include "support/EngineTest.h"
 #include "support/ManualClock.h"
 #include "ui/TouchDataManager.h"
@@ -45,10 +46,10 @@ inline std::string texturePath(const engine::Node* node) {
   return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
 }
 
-class UiTest : public testsupport::EngineTest {
+class UiTest : public testsupport::DialogSteps<testsupport::EngineTest> {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    DialogSteps::SetUp();
     TouchDataManager::getInstance().release();
     engine::SoundSystem::shutdown();
     ASSERT_TRUE(engine::SoundSystem::init({nullptr, &context_}));
@@ -61,18 +62,10 @@ class UiTest : public testsupport::EngineTest {
       engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
       engine::TextureCache::getInstance()->reloadManifest();
     }
-    EngineTest::TearDown();
+    DialogSteps::TearDown();
     TouchDataManager::getInstance().release();
     resetBackKey();
     engine::SoundSystem::clearCalls();
-  }
-
-  static void resetBackKey() {
-    DeviceKeyManager& keys = DeviceKeyManager::getInstance();
-    keys.removeEvent(DeviceKeyManager::BACK, true);
-    keys.setRootBackEvent(nullptr);
-    // The guard measures from the last press, which may lie on an earlier test's frozen clock.
-    keys.stopDispatchTimer(DeviceKeyManager::BACK, 0);
   }
 
   // Puts tests/ui/fixtures/ (pictures and animations of the tests) before Resources/ on the search paths.
@@ -106,31 +99,12 @@ class UiTest : public testsupport::EngineTest {
     return n;
   }
 
-  // Until a dialog's pop-in and its tail, or its shrink, are over.
-  static void settle() { step(30); }
-  // A tap on a button of a dialog with a short message, then the click's delay.
-  static void tapDialogButton(float x) {
-    tap(x, 527);
-    step(12);
-  }
-  // The buttons of such a dialog: close (alone), no and yes.
-  static void tapClose() { tapDialogButton(375); }
-  static void tapNo() { tapDialogButton(275); }
-  static void tapYes() { tapDialogButton(475); }
-
-  // A back-key press that passes the manager's guard.
-  void pressBack() {
-    clock_.advanceMs(1000);
-    DeviceKeyManager::getInstance().dispatchKeyDown(DeviceKeyManager::BACK);
-  }
   static int backDisableCount() {
     return DeviceKeyManager::getInstance().getEventInfo(DeviceKeyManager::BACK).disableCount;
   }
   static size_t backHandlerCount() {
     return DeviceKeyManager::getInstance().getEventInfo(DeviceKeyManager::BACK).stack.size();
   }
-
-  ManualClock clock_{1700000000};
 
  private:
   std::vector<std::string> savedSearchPaths_;
