@@ -107,6 +107,30 @@ TEST_F(HouseCharacterTest, TheCoinOfferGrantsFlyerCoinsWithItsEffectAboveTheChar
   ASSERT_TRUE(frameUntil([&] { return effect->getParent() == nullptr || !effect->isVisible(); }));
 }
 
+TEST_F(HouseCharacterTest, PooFallsBesideTheSecondCharacterByStateSideAndDrag) {
+  HouseTibboNode* tibbo = field()->getTibbo();
+  tibbo->setPosition(400, 500);
+  struct Case {
+    HouseTibboNode::eSTATE state;
+    bool flipped;
+    engine::Vec2 expected;
+  };
+  for (const Case& c : {Case{HouseTibboNode::WAIT, false, {450, 460}}, Case{HouseTibboNode::WAIT, true, {350, 460}},
+                        Case{HouseTibboNode::MOVE, false, {450, 475}}, Case{HouseTibboNode::PR_COIN, true, {350, 480}},
+                        Case{HouseTibboNode::PR_MEDAL, false, {450, 480}}}) {
+    tibbo->changeState(c.state);
+    tibbo->setPosition(400, 500);
+    tibbo->getMotionNode(HouseTibboNode::MOTION_WAIT)->setFlippedX(c.flipped);
+    EXPECT_EQ(field()->getTibboPooPosition(), c.expected) << c.state << " " << c.flipped;
+  }
+  tibbo->changeState(HouseTibboNode::WAIT);
+  tibbo->setPosition(350, 550);
+  touchBegan(350, 550);
+  touchMoved(400, 600);
+  EXPECT_EQ(field()->getTibboPooPosition(), engine::Vec2(415, 415));
+  touchEnded(400, 600);
+}
+
 TEST_F(HouseCharacterTest, AnAutomaticFirstCharacterMotionBecomesJointAboutOneTimeInFour) {
   raiseToLevelTwo();
   for (const char* id : {"15", "16", "17"}) HouseUserData::insertHouseMotion(id, false, 0, 0);

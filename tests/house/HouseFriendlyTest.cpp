@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/HouseUserData.h"
 #include "data/MasterCacheManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "data/UserManager.h"
 #include "platform/UserDefaultManager.h"
 #include "scene/house/FriendlyConductor.h"
@@ -19,6 +22,7 @@
 #include "ui/FlashNode.h"
 #include "ui/Gauge.h"
 #include "ui/TouchLayer.h"
+#include "util/DateUtil.h"
 
 namespace {
 
@@ -91,7 +95,14 @@ class HouseFriendlyTest : public housetest::HouseTest {
   // Runs one level's effect to its end, taps it away and returns the reward alert's items.
   std::vector<ItemDefine::ItemInfo> presentOne() {
     FriendlyConductor& conductor = FriendlyConductor::getInstance();
+    EXPECT_TRUE(frameUntil([&] { return conductor.getEffectNode() != nullptr; }));
+    FlashNode* effect = conductor.getEffectNode();
+    if (effect) {
+      EXPECT_EQ(effect->getPosition(), engine::Vec2(375, 767));
+      EXPECT_EQ(effect->getLocalZOrder(), 4100);
+    }
     EXPECT_TRUE(frameUntil([&] { return conductor.getTouchLayer() && conductor.getTouchLayer()->getParent(); }));
+    EXPECT_EQ(conductor.getTouchLayer()->getLocalZOrder(), 4100);
     tap(375, 667);
     frame(30);
     std::vector<ItemRewardDialog*> rewards = rewardDialogs();
@@ -159,6 +170,29 @@ TEST_F(HouseFriendlyTest, AFullGaugePresentsLevelTwoWhichPreparesTutorialFour) {
   EXPECT_EQ(friendly_->getDisplayedLevel(), 2);
   EXPECT_EQ(ends_, std::vector<int>{2});
   EXPECT_EQ(UserDefaultManager::getInstance().getInt(UserDefaultManager::TUTORIAL_PREPARED), 4);
+}
+
+TEST_F(HouseFriendlyTest, TheBoostShowsItsTimeLeftAndGainsPulseTheGauge) {
+  HouseUserData::updateHouseActive(HOUSE_ACTIVE_FRIENDLY_BOOST, "1", DateUtil::getNow(3661));
+  param().loadActive();
+  makeFriendly();
+  EXPECT_TRUE(friendly_->getBoostPanel()->isVisible());
+  EXPECT_TRUE(friendly_->getBoostIcon()->isVisible());
+  EXPECT_EQ(friendly_->getBoostLabel()->getString(), "1:01:01");
+  EXPECT_EQ(friendly_->getContainer()->getPosition(), engine::Vec2(74, 1256));
+  EXPECT_EQ(friendly_->getContainer()->getLocalZOrder(), 21);
+  EXPECT_EQ(friendly_->getBoostIcon()->getLocalZOrder(), 10);
+
+  friendly_->gainGauge(3);
+  EXPECT_NE(friendly_->getContainer()->getActionByTag(HouseFriendly::kPulseTag), nullptr);
+  EXPECT_EQ(friendly_->getGauge()->getTarget(), 3);
+
+  HouseUserData::updateHouseActive(HOUSE_ACTIVE_FRIENDLY_BOOST, "1", DateUtil::getNow(-1));
+  param_.loadActive();
+  friendly_->update();
+  EXPECT_FALSE(friendly_->getBoostPanel()->isVisible());
+  EXPECT_FALSE(friendly_->getBoostLabel()->isVisible());
+  EXPECT_FALSE(friendly_->getBoostIcon()->isVisible());
 }
 
 TEST_F(HouseFriendlyTest, ALevelWithoutRewardsShowsAnEmptyAlert) {
