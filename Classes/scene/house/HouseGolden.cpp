@@ -1,11 +1,9 @@
 #include "scene/house/HouseGolden.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "data/GoldenDefine.h"
 #include "data/MasterCacheManager.h"
-#include "data/SqliteManager.h"
 #include "data/UserManager.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
@@ -18,6 +16,7 @@
 #include "scene/house/HouseGoldenNode.h"
 #include "scene/house/HouseParam.h"
 #include "scene/house/TutorialConductor.h"
+#include "shop/ShopPurchase.h"
 #include "ui/FlashNode.h"
 #include "ui/TouchSprite.h"
 #include "util/DateUtil.h"
@@ -189,24 +188,15 @@ void HouseGolden::makeAutoGolden(bool offline) {
   for (const Produced& p : produced) rewards.push_back(p.reward);
   // The rewards and the advanced times go together: a grant that fails keeps the old times, so the
   // production is made again later instead of being lost.
-  SqliteManager* db = SqliteManager::getInstance();
-  bool begun = false;
-  try {
-    db->startTransactionWithOpen();
-    begun = true;
-    UserManager::getInstance()->gainItem(rewards);
-    const int failed = db->getFailedStatementCount();
-    if (failed > 0) throw -1;
-    db->commitTransactionWithClose();
-  } catch (int code) {
-    if (begun) db->rollbackTransactionWithClose();
-    UserManager::getInstance()->reloadItemCounts();
-    log()->error(kLogFile, __LINE__, "golden production not granted (error %d), tried again later", code);
-    return;
-  } catch (const std::exception& e) {
-    if (begun) db->rollbackTransactionWithClose();
-    UserManager::getInstance()->reloadItemCounts();
-    log()->error(kLogFile, __LINE__, "golden production not granted (%s), tried again later", e.what());
+  bool granted = false;
+  ShopPurchase::grantOnly(
+      [&rewards] {
+        UserManager::getInstance()->gainItem(rewards);
+        return rewards;
+      },
+      [&granted](ShopPurchase::eRESULT result, const ShopPurchase::Items&) { granted = result == ShopPurchase::DONE; });
+  if (!granted) {
+    log()->error(kLogFile, __LINE__, "golden production not granted, tried again later");
     return;
   }
   for (const auto& time : newTimes) _goldenMap[time.first].lastEffectTime = time.second;

@@ -14,7 +14,7 @@
 #include "platform/UserDefaultManager.h"
 #include "scene/house/GoldenUtil.h"
 #include "scene/house/HouseParam.h"
-#include "scene/house/HouseTransaction.h"
+#include "shop/ShopPurchase.h"
 #include "shop/ShopUtil.h"
 #include "ui/DialogConductor.h"
 #include "ui/DialogUtil.h"
@@ -266,37 +266,40 @@ void HouseGoldenDetailDialog::showGoToShop(const LevelUpParts::NeedItem& need) {
 void HouseGoldenDetailDialog::upLevel() {
   LevelUpParts::NeedItem need;
   if (!getLevelUpNeed(need)) return;
-  // The balance is read first; the level is written only together with the spend that pays for it.
-  if (need.owned < need.needed) {
-    showGoToShop(need);
-    return;
-  }
+  // The balance is tested first; the level is written only in the spend's completion, in its transaction.
   const std::string id = _goldenId;
   const int level = _param->goldenUserMap.at(id).level;
   ItemDefine::ItemInfo price;
   price.type = need.type;
   price.id = need.id;
   price.qty = need.needed;
-  std::string cause;
-  const bool ok = HouseTransaction::run(
-      [&] {
+  ShopPurchase::buy(
+      price,
+      [id, level] {
         GoldenUserData::updateGoldenUserForLevel(id, level + 1);
-        HouseTransaction::spend(price, [] {
-          UserDefaultManager::getInstance().setBool(UserDefaultManager::GOLDEN_LEVELED_UP, true);
-        });
+        // The first-golden message stops hinting at level-ups.
+        UserDefaultManager::getInstance().setBool(UserDefaultManager::GOLDEN_LEVELED_UP, true);
+        return ShopPurchase::Items();
       },
-      cause);
-  if (!ok) {
-    Singleton<Log>::getInstance()->error(kLogFile, __LINE__, "level-up of golden item \"%s\" rolled back (%s)",
-                                         id.c_str(), cause.c_str());
-    return;
-  }
-  _param->loadGolden();
-  remakeLevelArea();
-  remakeEffectArea();
-  if (_events.onLevelUp) _events.onLevelUp(id);
-  AudioManager::getInstance().playSe(AudioManager::SE_LEVEL_UP);
-  sendAnalyze(id, level + 1);
+      [this, id, level, need](ShopPurchase::eRESULT result, const ShopPurchase::Items&) {
+        if (result == ShopPurchase::NOT_ENOUGH) {
+          showGoToShop(need);
+          return;
+        }
+        if (result != ShopPurchase::DONE) {
+          Singleton<Log>::getInstance()->error(kLogFile, __LINE__, "level-up of golden item \"%s\" not made",
+                                               id.c_str());
+          return;
+        }
+        _param->loadGolden();
+        if (_goldenId == id) {
+          remakeLevelArea();
+          remakeEffectArea();
+        }
+        if (_events.onLevelUp) _events.onLevelUp(id);
+        AudioManager::getInstance().playSe(AudioManager::SE_LEVEL_UP);
+        sendAnalyze(id, level + 1);
+      });
 }
 
 void HouseGoldenDetailDialog::sendAnalyze(const std::string& goldenId, int level) {
