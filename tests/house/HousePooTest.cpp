@@ -28,6 +28,11 @@ class HousePooTest : public housetest::HouseTest {
     HouseUserData::updateHouseActive(HOUSE_ACTIVE_FRIENDLY_BOOST, "0", DateUtil::getTm(GameClock::nowSeconds() - 60));
     param().loadActive();
   }
+  // Effects that finished at the last frame leave at the next tick.
+  void TearDown() override {
+    frame(2);
+    HouseTest::TearDown();
+  }
   static HousePoo* poo() { return controller()->getPoo(); }
   static UserDefaultManager& settings() { return UserDefaultManager::getInstance(); }
   static std::int64_t now() { return GameClock::nowSeconds(); }

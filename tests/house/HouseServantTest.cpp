@@ -77,6 +77,10 @@ TEST_F(HouseServantTest, TheSavedRoomPlacesItsServantsAndTheRestWaitInThePool) {
   EXPECT_EQ(stander->getLocalZOrder(), 5);
   EXPECT_EQ(poolSize(), 11u);
   for (ServantHouseNode* node : servants()->getPool()) EXPECT_FALSE(node->isVisible());
+  frame(40);
+  EXPECT_EQ(walker->getFlashNode()->getOpacity(), 255) << "faded in";
+  EXPECT_TRUE(walker->isVisible());
+  EXPECT_TRUE(walker->getFlashNode()->isVisible());
   EXPECT_EQ(servants()->getFrameCount(), 12);
   EXPECT_EQ(servants()->getIdOdds(), (std::map<std::string, int>{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}}));
   EXPECT_EQ(servants()->getTypeOdds().size(), 9u);

@@ -28,6 +28,11 @@ struct Owned {
 class ServantRoomTest : public housetest::HouseTest {
  protected:
   void SetUp() override;
+  // Effects that finished at the last frame leave at the next tick.
+  void TearDown() override {
+    frame(2);
+    HouseTest::TearDown();
+  }
 
   static house::HouseServant* servants();
 

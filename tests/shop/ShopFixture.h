@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Golden.h"
 #include "data/UserManagerTest.h"
 #include "engine/audio/SoundSystem.h"
 #include "platform/AudioManager.h"
@@ -25,15 +26,20 @@ namespace shoptest {
 using usertest::item;
 using Item = ItemDefine::ItemInfo;
 
+// A golden item with its draw odds and the servant whose badges a duplicate gives.
+inline Golden golden(const std::string& id, int odds, const std::string& servant = "") {
+  Golden g;
+  g.id = id;
+  g.odds = odds;
+  g.servant_id = servant;
+  return g;
+}
+
 class ShopFixture : public testsupport::DialogSteps<usertest::UserManagerTest> {
  protected:
   void SetUp() override {
     DialogSteps::SetUp();
-    TouchDataManager::getInstance().release();
-    engine::SoundSystem::shutdown();
-    ASSERT_TRUE(engine::SoundSystem::init({nullptr, &context_}));
-    AudioManager::getInstance().initializeCommon();
-    resetBackKey();
+    startSoundAndTouch();
     runScene(uitest::UiScreen::createScene());
     step();
     MaskManager::getInstance().initialize();
@@ -42,9 +48,7 @@ class ShopFixture : public testsupport::DialogSteps<usertest::UserManagerTest> {
   void TearDown() override {
     MsgManager::getInstance().setMsgMap({});
     DialogSteps::TearDown();
-    TouchDataManager::getInstance().release();
-    resetBackKey();
-    engine::SoundSystem::clearCalls();
+    stopSoundAndTouch();
   }
 
   // Texts that show their arguments: "not_enough(%s)" reads "not_enough(Coin)".
@@ -96,9 +100,6 @@ class ShopFixture : public testsupport::DialogSteps<usertest::UserManagerTest> {
 
   static long long coins() { return users().getNowCount(ItemDefine::COIN); }
   static long long medals() { return users().getNowCount(ItemDefine::MEDAL); }
-
- private:
-  _jobject context_;
 };
 
 }  // namespace shoptest

@@ -30,12 +30,9 @@ namespace {
 using shoptest::Item;
 using testsupport::LoopbackHttpServer;
 
+// Of the bear servant unless told otherwise.
 Golden golden(const std::string& id, int odds, const std::string& servant = "21") {
-  Golden g;
-  g.id = id;
-  g.odds = odds;
-  g.servant_id = servant;
-  return g;
+  return shoptest::golden(id, odds, servant);
 }
 
 std::string fixtureBytes(const std::string& name) {

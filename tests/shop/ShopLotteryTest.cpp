@@ -90,13 +90,7 @@ TEST_F(ShopResultTextTest, OneItemOfOneShowsItsNameAndSeveralShowOneLineEach) {
             "raffle_result(Boost x1\nBoost x1\n)");
 }
 
-Golden golden(const std::string& id, int odds, const std::string& servant = "") {
-  Golden g;
-  g.id = id;
-  g.odds = odds;
-  g.servant_id = servant;
-  return g;
-}
+using shoptest::golden;
 
 GoldenPickup pickup(const std::string& id, std::map<std::string, int> odds) {
   GoldenPickup p;

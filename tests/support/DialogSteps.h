@@ -1,16 +1,38 @@
 #pragma once
-// Steps that drive dialogs in a test, mixed into a fixture built on EngineTest: settling the show and hide
-// animations, taps on the buttons of a short-message dialog, back-key presses past the manager's guard on a
-// frozen clock, and a fresh back-key stack.
+// Steps that drive dialogs in a test, mixed into a fixture built on EngineTest: a started sound kit with
+// every effect loaded and no touch held, settling the show and hide animations, taps on the buttons of a
+// short-message dialog, back-key presses past the manager's guard on a frozen clock, and a fresh back-key
+// stack.
+#include <gtest/gtest.h>
+
+#include "engine/audio/SoundSystem.h"
 #include "engine/testing/TestDriver.h"
+#include "platform/AudioManager.h"
 #include "platform/DeviceKeyManager.h"
 #include "support/ManualClock.h"
+#include "ui/TouchDataManager.h"
 
 namespace testsupport {
 
 template <class Base>
 class DialogSteps : public Base {
  protected:
+  // Call from SetUp, after the base's.
+  void startSoundAndTouch() {
+    TouchDataManager::getInstance().release();
+    engine::SoundSystem::shutdown();
+    ASSERT_TRUE(engine::SoundSystem::init({nullptr, &context_}));
+    AudioManager::getInstance().initializeCommon();
+    engine::SoundSystem::clearCalls();
+    resetBackKey();
+  }
+  // Call from TearDown, after the base's.
+  static void stopSoundAndTouch() {
+    TouchDataManager::getInstance().release();
+    resetBackKey();
+    engine::SoundSystem::clearCalls();
+  }
+
   static void resetBackKey() {
     DeviceKeyManager& keys = DeviceKeyManager::getInstance();
     keys.removeEvent(DeviceKeyManager::BACK, true);
@@ -38,6 +60,9 @@ class DialogSteps : public Base {
   }
 
   ManualClock clock_{1700000000};
+
+ private:
+  _jobject context_;
 };
 
 }  // namespace testsupport

@@ -50,12 +50,7 @@ class UiTest : public testsupport::DialogSteps<testsupport::EngineTest> {
  protected:
   void SetUp() override {
     DialogSteps::SetUp();
-    TouchDataManager::getInstance().release();
-    engine::SoundSystem::shutdown();
-    ASSERT_TRUE(engine::SoundSystem::init({nullptr, &context_}));
-    AudioManager::getInstance().initializeCommon();
-    engine::SoundSystem::clearCalls();
-    resetBackKey();
+    startSoundAndTouch();
   }
   void TearDown() override {
     if (!savedSearchPaths_.empty()) {
@@ -63,9 +58,7 @@ class UiTest : public testsupport::DialogSteps<testsupport::EngineTest> {
       engine::TextureCache::getInstance()->reloadManifest();
     }
     DialogSteps::TearDown();
-    TouchDataManager::getInstance().release();
-    resetBackKey();
-    engine::SoundSystem::clearCalls();
+    stopSoundAndTouch();
   }
 
   // Puts tests/ui/fixtures/ (pictures and animations of the tests) before Resources/ on the search paths.
@@ -108,7 +101,6 @@ class UiTest : public testsupport::DialogSteps<testsupport::EngineTest> {
 
  private:
   std::vector<std::string> savedSearchPaths_;
-  _jobject context_;
 };
 
 }  // namespace uitest
