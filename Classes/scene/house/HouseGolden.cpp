@@ -180,7 +180,12 @@ void HouseGolden::makeAutoGolden(bool offline) {
         reward = servant.tap_reward;
         reward.qty = total;
       }
-      if (reward.qty >= 1 && reward.type != ItemDefine::NONE) produced.push_back({info.node, reward});
+      if (reward.qty >= 1 && reward.type != ItemDefine::NONE) {
+        produced.push_back({info.node, reward});
+        log()->print(kLogFile, __LINE__, "golden %s at level %d produced %lld of item type %d (%lld periods of %d s)%s",
+                     info.goldenId.c_str(), level, static_cast<long long>(reward.qty), reward.type,
+                     static_cast<long long>(n), effect.sec, offline ? " while away" : "");
+      }
     }
   }
 
@@ -219,6 +224,7 @@ void HouseGolden::makeAutoGolden(bool offline) {
   for (const Produced& p : produced) {
     HouseGoldenNode* node = p.node;
     const ItemDefine::ItemInfo reward = p.reward;
+    log()->print(kLogFile, __LINE__, "golden %s bounces", node->getGoldenId().c_str());
     node->bounce([this, alive, node, reward] {
       auto lock = alive.lock();
       if (lock && *lock) startRewardEffect(node, reward);
@@ -242,6 +248,8 @@ void HouseGolden::startRewardEffect(HouseGoldenNode* node, const ItemDefine::Ite
   flash->setPosition(node->getPosition() + engine::Vec2(0, kEffectAbove));
   _param->rootNode->addChild(flash, kEffectZOrder);
   std::weak_ptr<bool> alive = _alive;
+  log()->print(kLogFile, __LINE__, "golden %s shows its reward: %lld of item type %d", node->getGoldenId().c_str(),
+               static_cast<long long>(reward.qty), reward.type);
   flash->addEvent(engine::AnimationDescription::kFinish, [this, alive, flash, reward] {
     HouseFlashUtil::removeFlashFromParent(flash);
     auto lock = alive.lock();
@@ -269,6 +277,8 @@ void HouseGolden::showEditMode(const std::string& goldenId) {
   node->setPosition(kNewX, kNewY);
   _param->rootNode->addChild(node, kEditNodeZOrder);
   node->changeToEditMode();
+  log()->print(kLogFile, __LINE__, "golden %s placed at %d,%d for the edit", goldenId.c_str(), static_cast<int>(kNewX),
+               static_cast<int>(kNewY));
   GoldenInfo info;
   info.goldenId = goldenId;
   info.lastEffectTime = DateUtil::getTm(GameClock::nowSeconds());
@@ -302,6 +312,7 @@ void HouseGolden::onOk() {
     ++it;
   }
   hideEditUi();
+  log()->print(kLogFile, __LINE__, "golden edit confirmed: %zu in the room", _goldenMap.size());
   if (_events.onEndEditGolden) _events.onEndEditGolden();
 }
 
@@ -318,6 +329,7 @@ void HouseGolden::onCancel() {
     ++it;
   }
   hideEditUi();
+  log()->print(kLogFile, __LINE__, "golden edit cancelled: %zu in the room", _goldenMap.size());
   if (_events.onCancelEditGolden) _events.onCancelEditGolden();
 }
 

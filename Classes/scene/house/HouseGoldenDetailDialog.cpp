@@ -291,6 +291,7 @@ void HouseGoldenDetailDialog::upLevel() {
                                                id.c_str());
           return;
         }
+        Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "golden %s up to level %d", id.c_str(), level + 1);
         _param->loadGolden();
         if (_goldenId == id) {
           remakeLevelArea();

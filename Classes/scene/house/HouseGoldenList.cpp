@@ -17,6 +17,8 @@
 #include "ui/ScrollLayer.h"
 #include "ui/TouchSprite.h"
 #include "ui/UiLabel.h"
+#include "util/Log.h"
+#include "util/Singleton.h"
 
 namespace house {
 
@@ -24,6 +26,8 @@ namespace {
 
 const engine::Color4B kBlack(0, 0, 0, 255);
 const engine::Color4B kRed(255, 0, 0, 255);
+
+constexpr const char* kLogFile = "Classes/scene/house/HouseGoldenList";
 
 const MsgManager& msg() { return MsgManager::getInstance(); }
 
@@ -141,6 +145,18 @@ void HouseGoldenList::openShop() {
   ShopUtil::showShopDialogTop(ShopDialog::GACHA, [this](const ItemDefine::ItemInfo& item) {
     if (_events.onBuyItem) _events.onBuyItem(item);
   });
+}
+
+void HouseGoldenList::setActive(bool active) {
+  setVisible(active);
+  if (!active) return;
+  remakeNowCountLabel();
+  std::string owned;
+  for (const auto& row : _param->goldenUserMap) {
+    owned += (owned.empty() ? "" : " ") + row.first + ":" + std::to_string(row.second.level);
+  }
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "golden tab: owned [%s], %s in the room", owned.c_str(),
+                                       _countLabel->getString().c_str());
 }
 
 void HouseGoldenList::updateUi() {

@@ -41,7 +41,7 @@ class HouseGoldenList : public HouseShelfListBase {
   static HouseGoldenList* create(HouseParam* param, const Data& data, const Events& events);
 
   void update() override {}
-  void setActive(bool active) override { setVisible(active); }
+  void setActive(bool active) override;
   void updateUi() override;
 
   void remakeNowCountLabel();
@@ -52,6 +52,7 @@ class HouseGoldenList : public HouseShelfListBase {
 
   HouseGoldenDetailDialog* getDetailDialog() const { return _detailDialog; }
   ScrollLayer* getScrollLayer() const { return _scrollLayer; }
+  const Events& getEvents() const { return _events; }
   const std::map<std::string, HouseGoldenShelfItem*>& getItems() const { return _items; }
   engine::Node* getMainNode() const { return _mainNode; }
   engine::Node* getNothingNode() const { return _nothingNode; }

@@ -225,6 +225,7 @@ void HouseGoodsDetailDialog::upLevel(bool /*allNeedsMet*/) {
         }
         if (result != ShopPurchase::DONE) return;
         AudioManager::getInstance().playSe(AudioManager::SE_LEVEL_UP);
+        log()->print(kLogFile, __LINE__, "goods %s up to level %d", id.c_str(), level + 1);
         _param->loadGoods();
         if (_goodsId == id) changeGoods(id);
         if (_events.onLevelUp) _events.onLevelUp(id);

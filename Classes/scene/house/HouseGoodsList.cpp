@@ -150,7 +150,10 @@ void HouseGoodsList::makeList() {
   }
 }
 
-void HouseGoodsList::setActive(bool active) { _container->setVisible(active); }
+void HouseGoodsList::setActive(bool active) {
+  _container->setVisible(active);
+  if (active) log()->print(kLogFile, __LINE__, "goods tab: %zu cards", _items.size());
+}
 
 void HouseGoodsList::updateUi() {
   for (HouseGoodsShelfItem* card : _items) card->updateUi();
@@ -210,6 +213,8 @@ void HouseGoodsList::buyGoods(const Goods& goods) {
                                            if (goods.price_type == ItemDefine::MEDAL) {
                                              sendAnalyzeBuyGoods(goods.id, price.qty);
                                            }
+                                           log()->print(kLogFile, __LINE__, "bought goods %s for %d of item type %d",
+                                                        goods.id.c_str(), goods.price, goods.price_type);
                                            _param->goodsUserMap[goods.id] = GoodsUserData::selectGoodsUser(goods.id);
                                            _param->loadServants();
                                            _param->loadServantMotions();
@@ -301,6 +306,8 @@ void HouseGoodsList::putGoodsExecute(const Goods& goods, std::int64_t medalPrice
       _param->loadHouseMotions();
       if (_events.onGetAlbum) _events.onGetAlbum();
     }
+    log()->print(kLogFile, __LINE__, "put goods %s: %lld of item type %d, %d s%s", goods.id.c_str(),
+                 static_cast<long long>(reward.qty), reward.type, goods.effect_sec, newMotion ? ", a new motion" : "");
     updateUi();
     if (_events.onPutGoods) _events.onPutGoods(goods.id, reward.qty);
   };

@@ -66,6 +66,7 @@ class HouseGoodsList : public HouseShelfListBase {
   HouseGoodsDetailDialog* getDetailDialog() const { return _detailDialog; }
   engine::Node* getContainer() const { return _container; }
   ScrollLayer* getScrollLayer() const { return _scrollLayer; }
+  const Events& getEvents() const { return _events; }
   const std::vector<HouseGoodsShelfItem*>& getItems() const { return _items; }
 
  protected:
