@@ -109,6 +109,25 @@ class HouseGoldenTest : public housetest::HouseTest {
 
   house::HouseGoldenNode* node(const std::string& id) const { return golden_->getGoldenMap().at(id).node; }
 
+  // Drags the item from where it stands to where the finger ends.
+  static void drag(house::HouseGoldenNode* item, const engine::Vec2& to) {
+    const engine::Vec2 from = item->getParent()->convertToWorldSpace(item->getPosition());
+    engine::TestDriver::touchBegan(from);
+    engine::TestDriver::touchMoved(engine::Vec2(from.x + 30, from.y + 30));
+    engine::TestDriver::touchMoved(to);
+    engine::TestDriver::touchEnded(to);
+    engine::TestDriver::step();
+  }
+
+  // Drops item "1" into the removal area; the buttons of the confirmation it asks (no, yes).
+  std::vector<TouchSprite*> dropIntoRemovalArea() {
+    const engine::Rect area = golden_->getRemoveArea()->getChildren().front()->getBoundingBox();
+    drag(node("1"), engine::Vec2(area.getMidX(), area.getMidY() - house::HouseGoldenNode::kHoldAbove));
+    frame(30);
+    if (openDialogs().size() != 1u || !dynamic_cast<ConfirmDialog*>(openDialogs().back())) return {};
+    return touchSprites(openDialogs().back());
+  }
+
   engine::Node* root_ = nullptr;
   house::HouseParam room_;
   house::HouseGolden::Events events_;
@@ -299,16 +318,6 @@ TEST_F(HouseGoldenTest, ABounceAskedDuringABounceCallsBackAtOnce) {
   EXPECT_FLOAT_EQ(node("1")->getPicture()->getPositionY(), 0);
 }
 
-// Drags the item from where it stands to where the finger ends.
-void drag(house::HouseGoldenNode* item, const engine::Vec2& to) {
-  const engine::Vec2 from = item->getParent()->convertToWorldSpace(item->getPosition());
-  engine::TestDriver::touchBegan(from);
-  engine::TestDriver::touchMoved(engine::Vec2(from.x + 30, from.y + 30));
-  engine::TestDriver::touchMoved(to);
-  engine::TestDriver::touchEnded(to);
-  engine::TestDriver::step();
-}
-
 TEST_F(HouseGoldenTest, AnItemDroppedOffTheFloorGoesBackWhereTheDragBegan) {
   putGolden(golden("1", autoEffect(60, 10)));
   place("1", 0, 1, 200, 500);
@@ -365,12 +374,7 @@ TEST_F(HouseGoldenTest, ARemovalTakesEffectOnlyOnOk) {
   putGolden(golden("1", autoEffect(60, 10)));
   place("1", 0, 1, 200, 500);
   build().showEditMode();
-  const engine::Rect area = golden_->getRemoveArea()->getChildren().front()->getBoundingBox();
-  drag(node("1"), engine::Vec2(area.getMidX(), area.getMidY() - house::HouseGoldenNode::kHoldAbove));
-  frame(30);
-  ASSERT_EQ(openDialogs().size(), 1u);
-  ASSERT_NE(dynamic_cast<ConfirmDialog*>(openDialogs().back()), nullptr);
-  std::vector<TouchSprite*> buttons = touchSprites(openDialogs().back());
+  std::vector<TouchSprite*> buttons = dropIntoRemovalArea();
   ASSERT_EQ(buttons.size(), 2u);
   tapSprite(buttons.back());  // yes
   frame(30);
@@ -385,10 +389,7 @@ TEST_F(HouseGoldenTest, ARemovalAnsweredNoPutsTheItemBack) {
   putGolden(golden("1", autoEffect(60, 10)));
   place("1", 0, 1, 200, 500);
   build().showEditMode();
-  const engine::Rect area = golden_->getRemoveArea()->getChildren().front()->getBoundingBox();
-  drag(node("1"), engine::Vec2(area.getMidX(), area.getMidY() - house::HouseGoldenNode::kHoldAbove));
-  frame(30);
-  std::vector<TouchSprite*> buttons = touchSprites(openDialogs().back());
+  std::vector<TouchSprite*> buttons = dropIntoRemovalArea();
   ASSERT_EQ(buttons.size(), 2u);
   tapSprite(buttons.front());  // no
   frame(30);
