@@ -431,3 +431,44 @@ TEST_F(HouseServantTest, TheTutorialServantLeavesATakenPlaceOneAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+using house::HouseServant;
+using house::HouseServantLocation;
+
+class HouseServantWiringTest : public servanttest::ServantRoomTest {};
+
+TEST_F(HouseServantWiringTest, TheFirstFoodOpensTheServantsAndShortensTheInterval) {
+  own({{"1", {1}}});  // as the level-2 reward grants it
+  saveRoom(0, 0);
+  openServants(false);
+  rebuild();
+  ASSERT_FALSE(servants()->isEnabled());
+  // A first food: the servant tutorial has not run yet (the fixture counts every tutorial as done).
+  UserDefaultManager::getInstance().setBool(UserDefaultManager::TUTORIAL_FINISHED, "4", false);
+  controller()->onPutFood("1", 0);
+  ASSERT_NE(placedAt(1), nullptr);
+  EXPECT_EQ(placedAt(1)->getServantId(), "1");
+  EXPECT_TRUE(servants()->isEnabled());
+  EXPECT_EQ(servants()->getAppearFrame(), 600) << "food \"1\"";
+  // The goods' and food's ends put the defaults back.
+  controller()->onEndFoodEffect();
+  EXPECT_EQ(servants()->getAppearFrame(), 1800);
+}
+
+TEST_F(HouseServantWiringTest, TheSnapshotSavesThePlacedServantsAndTheCounter) {
+  ownFour();
+  saveRoom(0, 0, {row("2", 1, 0), row("1", 2, 8)});
+  rebuild();
+  servants()->setFrameCount(321);
+  clock_.advanceSeconds(1);
+  frame();
+  EXPECT_EQ(param().snapshot.servant_frame_count, 321);
+  const auto& saved = param().snapshotServantMap;
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved.at("2").at(1).location_type, 0);
+  EXPECT_EQ(saved.at("1").at(2).location_type, 8);
+}
+
+}  // namespace

@@ -140,31 +140,34 @@ const ServantHouse* HouseServant::findMaster(const std::string& servantId) const
   return it == servants.end() ? nullptr : &it->second;
 }
 
-int HouseServant::eventUpOdds(const std::string& servantId) const {
-  int odds = 0;
+std::map<std::string, int> HouseServant::openUpOdds() {
+  std::map<std::string, int> odds;
   for (const GameEvent& event : GameEventUtil::getOpeningGameEvent()) {
-    auto it = event.servant_map.find(servantId);
-    if (it != event.servant_map.end()) odds += it->second.up_odds;
+    for (const auto& servant : event.servant_map) odds[servant.first] += servant.second.up_odds;
   }
   return odds;
 }
 
-int HouseServant::getWeight(const ServantHouseNode* node) const {
+int HouseServant::getWeight(const ServantHouseNode* node) const { return weightOf(node, openUpOdds()); }
+
+int HouseServant::weightOf(const ServantHouseNode* node, const std::map<std::string, int>& upOdds) const {
   const ServantHouse* servant = findMaster(node->getServantId());
   if (!servant) return 0;
   auto type = _typeOdds.find(servant->type);
   auto id = _idOdds.find(servant->id);
+  auto up = upOdds.find(servant->id);
   return servant->appear_odds + (type == _typeOdds.end() ? 0 : type->second) +
-         (id == _idOdds.end() ? 0 : id->second) + eventUpOdds(servant->id);
+         (id == _idOdds.end() ? 0 : id->second) + (up == upOdds.end() ? 0 : up->second);
 }
 
-bool HouseServant::isPositive(const ServantHouseNode* node) const {
+bool HouseServant::isPositive(const ServantHouseNode* node, const std::map<std::string, int>& upOdds) const {
   const ServantHouse* servant = findMaster(node->getServantId());
   if (!servant) return false;
   auto type = _typeOdds.find(servant->type);
   auto id = _idOdds.find(servant->id);
-  return servant->appear_odds + eventUpOdds(servant->id) > 0 || (type != _typeOdds.end() && type->second > 0) ||
-         (id != _idOdds.end() && id->second >= 1);
+  auto up = upOdds.find(servant->id);
+  return servant->appear_odds + (up == upOdds.end() ? 0 : up->second) > 0 ||
+         (type != _typeOdds.end() && type->second > 0) || (id != _idOdds.end() && id->second >= 1);
 }
 
 std::vector<int> HouseServant::freePlaces(bool wandering) const {
@@ -179,9 +182,10 @@ bool HouseServant::canMakeServant(int interval) const {
   if (isServantAppearMax() || interval < 0 || _pool.empty()) return false;
   const bool wanderingFree = !freePlaces(true).empty();
   const bool fixedFree = !freePlaces(false).empty();
+  const std::map<std::string, int> upOdds = openUpOdds();
   for (const ServantHouseNode* node : _pool) {
     const bool hasPlace = node->getIsMoveFile() ? wanderingFree : fixedFree;
-    if (hasPlace && isPositive(node)) return true;
+    if (hasPlace && isPositive(node, upOdds)) return true;
   }
   return false;
 }
@@ -201,10 +205,11 @@ bool HouseServant::makeServant(bool withSound) {
       if (!node->getIsMoveFile()) candidates.push_back(node);
     }
   }
+  const std::map<std::string, int> upOdds = openUpOdds();
   std::vector<int> weights;
   std::int64_t sum = 0;
   for (const ServantHouseNode* node : candidates) {
-    weights.push_back(getWeight(node));
+    weights.push_back(weightOf(node, upOdds));
     sum += weights.back();
   }
   if (sum < 1) return false;

@@ -125,8 +125,11 @@ class HouseServant {
   ServantHouseNode* makeNode(const std::string& servantId, int motionNo);
   static std::string nodeKey(const std::string& servantId, int motionNo);
   const ServantHouse* findMaster(const std::string& servantId) const;
-  bool isPositive(const ServantHouseNode* node) const;
-  int eventUpOdds(const std::string& servantId) const;
+  // The up_odds of the game events open now, summed by servant id.
+  static std::map<std::string, int> openUpOdds();
+  int weightOf(const ServantHouseNode* node, const std::map<std::string, int>& upOdds) const;
+  // What a draw may pick: base and event odds above 0, type odds above 0, or id odds of 1 or more.
+  bool isPositive(const ServantHouseNode* node, const std::map<std::string, int>& upOdds) const;
   std::vector<int> freePlaces(bool wandering) const;
   void takeFromPool(const ServantHouseNode* node);
   // One catch-up run of `steps` at `interval`; `goodsSteps` counts down the goods still placed.

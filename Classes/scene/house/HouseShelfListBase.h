@@ -15,6 +15,18 @@ class HouseShelfListBase : public engine::Node {
   HouseShelfListBase() = default;
   ~HouseShelfListBase() override = default;
   using engine::Node::update;
+
+  // The second phase of a list that needs nothing more than a node: hidden until its tab shows it.
+  template <class T>
+  static T* initHidden(T* list) {
+    if (!list->engine::Node::init()) {
+      list->release();
+      return nullptr;
+    }
+    list->setVisible(false);
+    list->autorelease();
+    return list;
+  }
 };
 
 }  // namespace house
