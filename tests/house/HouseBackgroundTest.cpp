@@ -14,6 +14,8 @@
 #include "host/JavaHost.h"
 #include "house/RoomTest.h"
 #include "platform/MsgManager.h"
+#include "scene/house/HouseField.h"
+#include "scene/house/HouseKemboNode.h"
 #include "scene/house/HouseParam.h"
 #include "scene/house/TutorialConductor.h"
 #include "support/AssetChecks.h"
@@ -147,20 +149,55 @@ TEST_F(HouseBackgroundTest, TheMedalOfferWaitsForTheTenthTutorial) {
   EXPECT_EQ(room()->getPrCount(), 0);
 }
 
-TEST_F(HouseBackgroundTest, ABusyFirstCharacterHidesTheOfferAndStopsItsCount) {
+enum class Busy { OWN_MOTION, WATCHING_TV, WALKING };
+
+class HouseKemboBusyTest : public HouseBackgroundTest, public ::testing::WithParamInterface<Busy> {
+ protected:
+  static void setBusy(bool busy) {
+    switch (GetParam()) {
+      case Busy::OWN_MOTION:
+        param().isKemboPlaying = busy;
+        break;
+      case Busy::WATCHING_TV:
+        param().isTvPlaying = busy;
+        break;
+      case Busy::WALKING:
+        controller()->getField()->getKembo()->changeState(busy ? house::HouseKemboNode::WALK
+                                                               : house::HouseKemboNode::WAIT);
+        break;
+    }
+  }
+};
+
+TEST_P(HouseKemboBusyTest, ABusyFirstCharacterHidesTheOfferAndStopsItsCount) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 1;
   endTutorial10();
   roomSteps(7201);
   ASSERT_TRUE(room()->isPrShown());
   const int count = room()->getPrCount();
-  param().isKemboPlaying = true;
+  setBusy(true);
   roomSteps(5000);
   EXPECT_FALSE(room()->getPrLayer()->isVisible());
   EXPECT_EQ(room()->getPrCount(), count);
-  param().isKemboPlaying = false;
+  setBusy(false);
   roomSteps(1);
   EXPECT_TRUE(room()->getPrLayer()->isVisible()) << "the offer comes back with the character";
 }
+
+std::string busyName(const ::testing::TestParamInfo<Busy>& info) {
+  switch (info.param) {
+    case Busy::OWN_MOTION:
+      return "InItsOwnMotion";
+    case Busy::WATCHING_TV:
+      return "WatchingTv";
+    case Busy::WALKING:
+      return "Walking";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HouseKemboBusyTest,
+                         ::testing::Values(Busy::OWN_MOTION, Busy::WATCHING_TV, Busy::WALKING), busyName);
 
 TEST_F(HouseBackgroundTest, TheOfferIsDrawnOneInRate) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 4;

@@ -17,7 +17,7 @@ bool parseSeconds(const char* text, double* out) {
 void printUsage(FILE* out) {
   std::fprintf(out,
                "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--script FILE]\n"
-               "                     [--comp-data] [--help]\n"
+               "                     [--comp-data] [--seed N] [--help]\n"
                "Launches the game headless on the simulated phone, taps the title once it is shown and runs\n"
                "at 60 frames per second of game time.\n"
                "  --seconds S          seconds of game time to run (default: until the house has run %.0f s)\n"
@@ -31,6 +31,7 @@ void printUsage(FILE* out) {
                "                       over (see tools/player/Script.h)\n"
                "  --comp-data          before the title's tap, complete the player's data: every servant at the\n"
                "                       top level, favourites, every motion, the last affection level\n"
+               "  --seed N             restart the game's random source with seed N once it has launched\n"
                "  --help               show this text\n",
                Options::kHouseSeconds);
   printMiniGameUsage(out);
@@ -58,6 +59,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.scriptFile = argv[++i];
     } else if (arg == "--comp-data") {
       options.compData = true;
+    } else if (arg == "--seed" && hasValue) {
+      options.hasSeed = true;
+      options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--capture" && hasValue) {
       options.captureFolder = argv[++i];
     } else if (arg == "--capture-every" && hasValue) {

@@ -22,6 +22,9 @@ struct Options {
   std::string scriptFile;
   // Complete the player's data before the title's tap (CompData.h).
   bool compData = false;
+  // The engine's random source restarted with this seed once the game has launched (--seed N).
+  bool hasSeed = false;
+  unsigned seed = 0;
   bool help = false;
 };
 

@@ -27,6 +27,7 @@
 #include "scene/SceneUtil.h"
 #include "scene/album/SceneAlbum.h"
 #include "scene/house/SceneHouse.h"
+#include "engine/base/Random.h"
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
@@ -36,6 +37,7 @@
 #include "tools/player/MiniGameRun.h"
 #include "tools/player/HouseReport.h"
 #include "tools/player/Options.h"
+#include "tools/player/RoomReport.h"
 #include "tools/player/Script.h"
 #include "util/GameClock.h"
 #include "util/Log.h"
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (options.hasSeed) engine::Random::seed(options.seed);
   engine::Director* director = engine::Director::getInstance();
   const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
   const long lastFrame = std::lround(limit * kFramesPerSecond);
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
   player::MiniGameRun miniGame(options.miniGame, *printer, captures);
   player::CompData compData(options.compData);
   player::FieldReport fieldReport;
+  player::RoomReport roomReport;
   bool titleTapPending = false;
   long frame = 0;
   for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
@@ -176,6 +180,7 @@ int main(int argc, char** argv) {
       }
     }
     fieldReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
+    roomReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
     if (houseSince > 0) captureFailed |= !script.run(frame - houseSince, kFramesPerSecond, *printer, captures, when);
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
       settled = true;
