@@ -129,7 +129,13 @@ TEST_F(HouseBackgroundTest, ADailyVideoWithoutRewardShowsTheEndAndOffersAgainAtT
   EXPECT_EQ(lastDailyMedal(), 0);
 }
 
-TEST_F(HouseBackgroundTest, TheMedalOfferWaitsForTheTenthTutorial) {
+// A new player's house: the tutorials have not run.
+class HouseBackgroundNewPlayerTest : public HouseBackgroundTest {
+ protected:
+  HouseBackgroundNewPlayerTest() { withTutorials_ = true; }
+};
+
+TEST_F(HouseBackgroundNewPlayerTest, TheMedalOfferWaitsForTheTenthTutorial) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 1;
   roomSteps(8000);
   EXPECT_EQ(room()->getPrCount(), 0);

@@ -60,6 +60,7 @@ class HouseGoldenTest : public housetest::HouseTest {
   }
 
   void TearDown() override {
+    frame(2);  // effects that ended are removed a frame later
     golden_.reset();
     HouseTest::TearDown();
   }
