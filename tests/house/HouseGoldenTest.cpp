@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/HouseUserData.h"
+#include "data/ServantUserData.h"
 #include "data/SqliteManager.h"
 #include "data/UserManager.h"
 #include "engine/2d/Node.h"
@@ -284,6 +285,27 @@ TEST_F(HouseGoldenTest, AnItemOrServantMissingFromTheMasterDataIsLeftOutAndDropp
   EXPECT_EQ(logLines("golden item \"1\" or its servant is not in the master data").size(), 1u);
   EXPECT_EQ(logLines("golden item \"98\" or its servant is not in the master data").size(), 1u);
   EXPECT_EQ(room_.goldenUserMap.count("1"), 1u);  // still owned
+}
+
+TEST_F(HouseGoldenTest, AProductionThatCannotBeGrantedKeepsItsTimeForLater) {
+  // A servant the player holds already cannot be inserted again: the grant fails and is rolled back.
+  ServantUserData::insertServantUser("1", 1);
+  putGolden(golden("1", autoEffect(60, 1, ItemDefine::SERVANT)));
+  Golden g = master().getGoldenMast("1");
+  g.effect_vlist[0].item_id = "1";
+  putGolden(g);
+  putGolden(golden("2", autoEffect(60, 10)));
+  place("1", 120);
+  place("2", 120);
+  const std::int64_t before = count(ItemDefine::COIN);
+  clearLog();
+  build();
+  EXPECT_EQ(logLines("golden production not granted").size(), 1u);
+  EXPECT_EQ(lastEffectAgo("1"), 120);
+  EXPECT_EQ(lastEffectAgo("2"), 120);
+  EXPECT_EQ(count(ItemDefine::COIN), before);  // the whole list went back
+  EXPECT_EQ(SqliteManager::getInstance()->getDbIfOpen(), nullptr);
+  EXPECT_TRUE(golden_->getOfflineRewardVlist().empty());
 }
 
 TEST_F(HouseGoldenTest, ProductionWhileTheHouseRunsBouncesAndThenShowsItsReward) {
