@@ -130,10 +130,16 @@ TEST_F(HouseBackgroundTest, ADailyVideoWithoutRewardShowsTheEndAndOffersAgainAtT
   EXPECT_EQ(lastDailyMedal(), 0);
 }
 
-TEST_F(HouseBackgroundTest, TheMedalOfferWaitsForTheTenthTutorial) {
+// A new player's house: the tutorials have not run.
+class HouseBackgroundNewPlayerTest : public HouseBackgroundTest {
+ protected:
+  HouseBackgroundNewPlayerTest() { withTutorials_ = true; }
+};
+
+TEST_F(HouseBackgroundNewPlayerTest, TheMedalOfferWaitsForTheTenthTutorial) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 1;
-  // The fixture enters with every tutorial done, so the offer's count has begun: it must stand still while
-  // the tutorial is not done, and go on from there once it is.
+  // Whatever the count reached while the house entered, it stands still while the tutorial is not done,
+  // and goes on from there once it is.
   setTutorial10Finished(false);
   const int counted = room()->getPrCount();
   ASSERT_LT(counted, 7200);
