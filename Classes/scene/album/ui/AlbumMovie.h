@@ -1,5 +1,5 @@
 #pragma once
-// The movie page of the album dialog: for now its grid of movie thumbnails.
+// The movie page of the album dialog: its grid of movie thumbnails.
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,8 @@ class AlbumMovie : public AlbumBase {
 
   void setData(const std::vector<std::shared_ptr<DataMovie>>& cells) { _cells = cells; }
   int getId() const override { return 3; }
+  // The new movies are seen: their rows turn not new (the marks stay for this visit); the tab's tutorial.
+  void initOpen() override;
   AlbumDataBase* createData() override;
 
  private:

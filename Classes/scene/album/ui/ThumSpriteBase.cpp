@@ -87,6 +87,41 @@ void ThumSpriteBase::unlock() {
   createBadge(_touch);
 }
 
+void ThumSpriteBase::updateOpen(const std::vector<Open>& opens) {
+  for (engine::Sprite* star : _stars) star->removeFromParent();
+  _stars.clear();
+  const int n = static_cast<int>(opens.size());
+  for (int i = 0; i < n; ++i) {
+    engine::Sprite* star =
+        engine::Sprite::create(common->getImagePath(opens[i].isOpen ? "album_star02.png" : "album_star01.png"));
+    if (!star) star = engine::Sprite::create();
+    if (!opens[i].isOpen && opens[i].lockType == 2) {
+      FlashNode* effect = FlashNode::create(kReleaseInfoFile);
+      if (effect) {
+        effect->setScale(0.5f);
+        effect->setPosition(star->getContentSize().width / 2, star->getContentSize().height / 2);
+        star->addChild(effect);
+      }
+    }
+    // Centred in steps of 30, as the row has stars.
+    star->setPosition(30.0f * i - 15.0f * (n - 1), -80);
+    if (_touch) _touch->addChild(star);
+    _stars.push_back(star);
+  }
+}
+
+void ThumSpriteBase::updateFavorite(bool on) {
+  if (_favorite) {
+    _favorite->removeFromParent();
+    _favorite = nullptr;
+  }
+  if (!on || !_touch) return;
+  _favorite = engine::Sprite::create(common->getImagePath("album_favorite_thum.png"));
+  if (!_favorite) return;
+  _favorite->setPosition(85, 55);
+  _touch->addChild(_favorite);
+}
+
 void createBadge(TouchSprite* touchSprite) {
   if (!touchSprite) return;
   engine::Sprite* mark = engine::Sprite::create(common->getImagePath("album_newmark01.png"));
