@@ -98,6 +98,8 @@ TEST_F(AlbumHandlersTest, ALevelUpSpendsAndRaisesTheLevelInOneGo) {
   ASSERT_GT(price, 0);
   ASSERT_EQ(ServantUtil::calculateLevelUpNeedBadge(3), 0);
   setCoins(price + 5);
+  // No badge is due below level 25, so a player without the servant's badge still levels up.
+  sql("delete from badge_user where id = '1';");
   UserDefaultManager::getInstance().setBool(UserDefaultManager::COIN_TUTORIAL_DONE, false);
 
   EventManager::safeTrigger(std::make_shared<album::EventServantLevelUp>(cat));

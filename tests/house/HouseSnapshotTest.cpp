@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/HouseUserData.h"
+#include "data/ServantUserData.h"
 #include "data/SqliteManager.h"
 #include "scene/album/SceneAlbum.h"
 #include "scene/house/HouseAlbum.h"
@@ -36,8 +37,12 @@ class HouseSnapshotTest : public housetest::HouseTest {
   static bool hasMarker() { return queryInt("select count(*) from house_snapshot_poo where seq = 99;") == 1; }
   static long long savedTime() { return queryInt("select snapshot_time from house_snapshot;"); }
 
-  // A room with two poos, a golden item and two motions of one servant, saved with counter 37.
+  // A room with two poos, a golden item and two motions of an owned servant, saved just now with counter 37
+  // (so no appearance is caught up, and the pool still holds servant "8" of the event's start reward).
   void furnishRoom() {
+    ServantUserData::insertServantUser("1", 1);
+    ServantUserData::insertServantMotionUser("1", 1, 0);
+    ServantUserData::insertServantMotionUser("1", 2, 0);
     HouseSnapshotPoo first;
     first.seq = 0;
     first.x = 256;
@@ -62,7 +67,7 @@ class HouseSnapshotTest : public housetest::HouseTest {
     two.motion_no = 2;
     two.location_type = 2;
     HouseSnapshot snapshot;
-    snapshot.snapshot_time = DateUtil::getTm(launchtest::kNow - 60);
+    snapshot.snapshot_time = DateUtil::getTm(launchtest::kNow);
     snapshot.servant_frame_count = 37;
     HouseUserData::deleteHouseSnapshot();
     HouseUserData::insertHouseSnapshot(snapshot);

@@ -96,6 +96,7 @@ void LaunchTest::startProcess() {
   AuthManager::getInstance().reset();
   BillingManager::getInstance().reset();
   AudioManager::getInstance().resumeAll();
+  AudioManager::getInstance().clearReadyCallback();
   AdScreenNode::msIsLoadComplete = false;
   Vrelmanager::getInstance()->reset();
   Singleton<EventManager>::reset();

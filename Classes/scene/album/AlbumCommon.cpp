@@ -3,7 +3,6 @@
 #include "data/AlbumUserData.h"
 #include "data/BadgeDefine.h"
 #include "data/BadgeUserData.h"
-#include "data/ServantUserData.h"
 #include "data/UserManager.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/TextureCache.h"
@@ -120,10 +119,8 @@ int AlbumCommon::getMedalNow() const { return UserManager::getInstance()->getMed
 int AlbumCommon::getFavoriteNow() const {
   std::shared_ptr<AlbumModel> model = getModel();
   if (!model) return 0;
-  std::vector<std::string> ids;
-  for (const auto& cell : model->getStudio()->getCells()) ids.push_back(cell->getID());
   int n = 0;
-  for (const auto& entry : ServantUserData::selectServantUserMap(ids)) n += entry.second.is_favorite ? 1 : 0;
+  for (const auto& cell : model->getStudio()->getCells()) n += cell->getUser().is_favorite ? 1 : 0;
   return n;
 }
 

@@ -47,6 +47,8 @@ std::string describeFailure() {
     return "code " + std::to_string(code);
   } catch (const std::exception& e) {
     return e.what();
+  } catch (...) {
+    return "unknown failure";
   }
 }
 

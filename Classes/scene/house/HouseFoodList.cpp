@@ -189,6 +189,8 @@ void HouseFoodList::buyFood(const Food& food) {
           reportFailure("the food purchase", cause);
           return;
         }
+        log()->print(kLogFile, __LINE__, "bought food %s for %d coins, %lld left", food.id.c_str(), food.price,
+                     static_cast<long long>(coins()));
         _param->foodUserMap[food.id] = FoodUserData::selectFoodUser(food.id);
         updateUi();
         if (_events.onBuyFood) _events.onBuyFood();
@@ -269,6 +271,8 @@ void HouseFoodList::putFoodExecute(const Food& food, bool boosted, std::int64_t 
     reportFailure("feeding", cause);
     return;
   }
+  log()->print(kLogFile, __LINE__, "fed food %s: %lld points, %d s%s", food.id.c_str(),
+               static_cast<long long>(points), food.effect_sec, newMotion ? ", a new motion" : "");
   _param->foodUserMap[food.id] = FoodUserData::selectFoodUser(food.id);
   _param->activeMap = HouseUserData::selectHouseActiveMap();
   if (newMotion) {

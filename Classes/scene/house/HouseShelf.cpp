@@ -70,8 +70,12 @@ HouseShelf::HouseShelf(HouseParam* param, const Data& /*data*/, const Events& ev
   _param->rootNode->addChild(_panel, kPanelZOrder);
 }
 
-// The nodes go with the house root.
-HouseShelf::~HouseShelf() = default;
+// Their handlers point at this shelf, so the nodes leave with it.
+HouseShelf::~HouseShelf() {
+  _careButton->removeFromParent();
+  _careMark->removeFromParent();
+  _panel->removeFromParent();
+}
 
 void HouseShelf::onTapCare() {
   _panel->showShelf(false);

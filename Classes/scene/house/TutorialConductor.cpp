@@ -218,6 +218,7 @@ void TutorialConductor::callEndAction() {
 }
 
 void TutorialConductor::showDialog(const std::string& msgId, const std::function<void()>& next) {
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "dialog \"%s\"", msgId.c_str());
   CharacterDialog* dialog = CharacterDialog::create(MsgManager::getInstance().getMsg(msgId), [next] {
     if (next) next();
   });
@@ -231,6 +232,7 @@ void TutorialConductor::showDialog(const std::string& msgId) {
 }
 
 void TutorialConductor::showAlertDialog(const std::string& msgId, const std::function<void()>& next) {
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "alert \"%s\"", msgId.c_str());
   AlertDialog* dialog = AlertDialog::create(MsgManager::getInstance().getMsg(msgId), [next] {
     if (next) next();
   });
@@ -267,6 +269,7 @@ void TutorialConductor::showMaskSquare(int x, int y, int w, int h) {
 }
 
 void TutorialConductor::showTouchCircle(int x, int y, int r) {
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "touch circle (%d, %d) r %d", x, y, r);
   showMaskCircle(x, y, r);
   const int side = static_cast<int>(2.0 * r * kCircleTargetRate);
   _targetRect = engine::Rect(static_cast<float>(x - side / 2), static_cast<float>(y - side / 2),
@@ -274,6 +277,7 @@ void TutorialConductor::showTouchCircle(int x, int y, int r) {
 }
 
 void TutorialConductor::showTouchSquare(int x, int y, int w, int h) {
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "touch rectangle (%d, %d) %d x %d", x, y, w, h);
   showMaskSquare(x, y, w, h);
   _targetRect = engine::Rect(static_cast<float>(x - w / 2 + kHoleMargin), static_cast<float>(y - h / 2 + kHoleMargin),
                              static_cast<float>(w - kHoleMargin), static_cast<float>(h - kHoleMargin));
@@ -364,6 +368,7 @@ void TutorialConductor::makeOnEndFunc(eTUTORIAL_TYPE type, const std::function<v
       settings.setInt(UserDefaultManager::TUTORIAL_PREPARED, -1);
     }
     settings.setBool(UserDefaultManager::TUTORIAL_FINISHED, subKey, true);
+    Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "tutorial %d finished", static_cast<int>(type));
     if (onEnd) onEnd();
   };
 }

@@ -38,7 +38,7 @@ Total totalOf(HouseDefine::eHOUSE_MOTION_TYPE type) {
 
 }  // namespace
 
-void AlbumMovieData::setData(const std::vector<std::shared_ptr<DataMovie>>& cells) {
+void AlbumMovieData::setData(const CellList& cells) {
   _cells = cells;
   _kemboTotal = _tibboTotal = _jointTotal = 0;
   for (const auto& cell : _cells) {
@@ -48,11 +48,6 @@ void AlbumMovieData::setData(const std::vector<std::shared_ptr<DataMovie>>& cell
     updateThum();
     updateDialog();
   });
-}
-
-std::shared_ptr<DataMovie> AlbumMovieData::getMovieData(int index) const {
-  if (index < 0 || index >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[index];
 }
 
 ThumSpriteBase* AlbumMovieData::getThumNode(int index) {

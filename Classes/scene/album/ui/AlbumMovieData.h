@@ -7,22 +7,20 @@
 
 #include "engine/base/Macros.h"
 #include "scene/album/DataMovie.h"
-#include "scene/album/ui/AlbumDataBase.h"
+#include "scene/album/ui/AlbumCellGrid.h"
 
 namespace album {
 
 class AlbumOneShotDialog;
 
-class AlbumMovieData : public AlbumDataBase {
+class AlbumMovieData : public AlbumCellGrid<DataMovie> {
  public:
   ENGINE_CREATE_FUNC(AlbumMovieData)
 
   // Also the totals, and the refresh after every shop purchase.
-  void setData(const std::vector<std::shared_ptr<DataMovie>>& cells);
-  std::shared_ptr<DataMovie> getMovieData(int index) const;
+  void setData(const CellList& cells);
+  std::shared_ptr<DataMovie> getMovieData(int index) const { return getCell(index); }
 
-  int getDataMax() const override { return static_cast<int>(_cells.size()); }
-  std::shared_ptr<CellData> getData(int index) const override { return getMovieData(index); }
   void openDialog(int index) override;
   int getType() const override { return 3; }
   ThumSpriteBase* getThumNode(int index) override;
@@ -37,7 +35,6 @@ class AlbumMovieData : public AlbumDataBase {
   void updateDialog();
   void sendMedalAnalyze(const std::string& id, int amount);
 
-  int getSelectIndex() const { return _selectIndex; }
   AlbumOneShotDialog* getDialog() const { return _dialog; }
   int getKemboTotal() const { return _kemboTotal; }
   int getTibboTotal() const { return _tibboTotal; }
@@ -47,8 +44,6 @@ class AlbumMovieData : public AlbumDataBase {
   // The payment callbacks of a coin or medal movie.
   void setPayCallbacks(const std::shared_ptr<DataMovie>& cell);
 
-  std::vector<std::shared_ptr<DataMovie>> _cells;
-  int _selectIndex = -1;
   AlbumOneShotDialog* _dialog = nullptr;
   int _kemboTotal = 0;
   int _tibboTotal = 0;

@@ -13,15 +13,10 @@
 
 namespace album {
 
-void AlbumPhotoData::setData(const std::vector<std::shared_ptr<DataPhoto>>& cells) {
+void AlbumPhotoData::setData(const CellList& cells) {
   _cells = cells;
   // Photos do not change with a purchase.
   EventManager::safeAdd<EventShopBuy>(this, [](std::shared_ptr<EventShopBuy>) {});
-}
-
-std::shared_ptr<DataPhoto> AlbumPhotoData::getPhotoData(int index) const {
-  if (index < 0 || index >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[index];
 }
 
 ThumSpriteBase* AlbumPhotoData::getThumNode(int index) {

@@ -5,21 +5,19 @@
 
 #include "engine/base/Macros.h"
 #include "scene/album/DataPhoto.h"
-#include "scene/album/ui/AlbumDataBase.h"
+#include "scene/album/ui/AlbumCellGrid.h"
 
 namespace album {
 
 class AlbumOneShotDialog;
 
-class AlbumPhotoData : public AlbumDataBase {
+class AlbumPhotoData : public AlbumCellGrid<DataPhoto> {
  public:
   ENGINE_CREATE_FUNC(AlbumPhotoData)
 
-  void setData(const std::vector<std::shared_ptr<DataPhoto>>& cells);
-  std::shared_ptr<DataPhoto> getPhotoData(int index) const;
+  void setData(const CellList& cells);
+  std::shared_ptr<DataPhoto> getPhotoData(int index) const { return getCell(index); }
 
-  int getDataMax() const override { return static_cast<int>(_cells.size()); }
-  std::shared_ptr<CellData> getData(int index) const override { return getPhotoData(index); }
   void openDialog(int index) override;
   int getType() const override { return 1; }
   ThumSpriteBase* getThumNode(int index) override;
@@ -27,11 +25,8 @@ class AlbumPhotoData : public AlbumDataBase {
   void updateDialog();
 
   AlbumOneShotDialog* getDialog() const { return _dialog; }
-  int getSelectIndex() const { return _selectIndex; }
 
  private:
-  std::vector<std::shared_ptr<DataPhoto>> _cells;
-  int _selectIndex = -1;
   AlbumOneShotDialog* _dialog = nullptr;
 };
 

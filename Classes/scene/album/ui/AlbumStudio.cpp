@@ -7,7 +7,6 @@
 #include "scene/album/AlbumCommon.h"
 #include "scene/album/AlbumConst.h"
 #include "scene/album/AlbumEvents.h"
-#include "scene/album/ui/AlbumStudioData.h"
 #include "scene/house/TutorialConductor.h"
 #include "util/EventManager.h"
 
@@ -33,7 +32,7 @@ void AlbumStudio::initOpen() {
   EventManager::safeAdd<EventServantFavoriteOffUpdate>(
       this, [this](std::shared_ptr<EventServantFavoriteOffUpdate>) { setServantFavoriteLabel(); });
 
-  for (const auto& cell : _cells) {
+  for (const auto& cell : getCells()) {
     if (!cell) continue;
     for (const auto& motion : cell->getMotions()) {
       if (!motion->getIsLock() && motion->getIsNew()) {
@@ -64,12 +63,6 @@ void AlbumStudio::setServantFavoriteLabel() {
   if (!_favoriteLabel) return;
   _favoriteLabel->setString(common->getMsg("count_now_max", common->getFavoriteNow(),
                                            UserDefaultManager::getInstance().getInt(UserDefaultManager::FAVORITE_MAX)));
-}
-
-AlbumDataBase* AlbumStudio::createData() {
-  AlbumStudioData* grid = AlbumStudioData::create();
-  grid->setData(_cells);
-  return grid;
 }
 
 }  // namespace album

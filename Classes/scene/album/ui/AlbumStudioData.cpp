@@ -32,11 +32,6 @@ bool AlbumStudioData::init() {
   return true;
 }
 
-std::shared_ptr<DataStudio> AlbumStudioData::getStudioData(int index) const {
-  if (index < 0 || index >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[index];
-}
-
 void AlbumStudioData::refreshThum(const std::string& servantId) {
   auto found = _thumMap.find(servantId);
   if (found != _thumMap.end()) DoCreateThum(found->second.index, found->second.thum);

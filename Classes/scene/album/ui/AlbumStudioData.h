@@ -6,37 +6,32 @@
 
 #include "engine/base/Macros.h"
 #include "scene/album/DataStudio.h"
-#include "scene/album/ui/AlbumDataBase.h"
+#include "scene/album/ui/AlbumCellGrid.h"
 
 namespace album {
 
 class AlbumStudioDialog;
 
-class AlbumStudioData : public AlbumDataBase {
+class AlbumStudioData : public AlbumCellGrid<DataStudio> {
  public:
   ENGINE_CREATE_FUNC(AlbumStudioData)
 
   // Listens on the bus for the studio's events.
   bool init() override;
-  void setData(const std::vector<std::shared_ptr<DataStudio>>& cells) { _cells = cells; }
-  std::shared_ptr<DataStudio> getStudioData(int index) const;
+  void setData(const CellList& cells) { _cells = cells; }
+  std::shared_ptr<DataStudio> getStudioData(int index) const { return getCell(index); }
 
-  int getDataMax() const override { return static_cast<int>(_cells.size()); }
-  std::shared_ptr<CellData> getData(int index) const override { return getStudioData(index); }
   void openDialog(int index) override;
   int getType() const override { return 2; }
   ThumSpriteBase* getThumNode(int index) override;
   void DoCreateThum(int index, ThumSpriteBase* thum) override;
 
-  int getSelectIndex() const { return _selectIndex; }
   AlbumStudioDialog* getDialog() const { return _dialog; }
 
  private:
   // The thumbnail of that servant, refreshed from its cell.
   void refreshThum(const std::string& servantId);
 
-  std::vector<std::shared_ptr<DataStudio>> _cells;
-  int _selectIndex = -1;
   AlbumStudioDialog* _dialog = nullptr;
 };
 
