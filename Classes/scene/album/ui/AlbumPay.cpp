@@ -23,7 +23,7 @@ constexpr const char* kLogFile = "Classes/scene/album/ui/AlbumPay";
 }  // namespace
 
 bool AlbumPay::spendAndOpen(const ItemDefine::ItemInfo& price, engine::Node* parent, const Func& open,
-                            const Func& openEnd, const Func& openFailed) {
+                            const Func& openEnd, const Func& openFailed, bool openCommitsItself) {
   engine::RefPtr<engine::Node> keep(parent);
   auto showNotice = [keep, openEnd] {
     if (!keep || !common) return;
@@ -41,10 +41,13 @@ bool AlbumPay::spendAndOpen(const ItemDefine::ItemInfo& price, engine::Node* par
   auto failed = std::make_shared<bool>(false);
   bool opened = false;
   try {
-    // An owner whose open writes in a transaction of its own has committed that by the time the spend runs.
+    if (openCommitsItself) {
+      opened = true;
+      if (open) open();
+    }
     SqliteTransaction transaction;
     opened = true;
-    if (open) open();
+    if (open && !openCommitsItself) open();
     UserManager::getInstance()->useItem(price, [returned, spent, failed, showNotice] {
       if (*failed) return;
       if (*returned) {

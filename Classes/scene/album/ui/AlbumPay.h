@@ -17,9 +17,10 @@ class AlbumPay {
  public:
   using Func = std::function<void()>;
 
-  // False when the spend failed.
+  // False when the spend failed. An open that commits in a transaction of its own (a servant motion's)
+  // runs before the spend's transaction begins: transactions do not nest.
   static bool spendAndOpen(const ItemDefine::ItemInfo& price, engine::Node* parent, const Func& open,
-                           const Func& openEnd, const Func& openFailed);
+                           const Func& openEnd, const Func& openFailed, bool openCommitsItself = false);
 };
 
 }  // namespace album

@@ -60,17 +60,16 @@ void setTexture(engine::Sprite* sprite, const std::string& name) {
   if (sprite) sprite->setTexture(common->getImagePath(name));
 }
 
-// The threshold of the friendly level at which the favourite limit grows next; 0 past the last.
-int nextFavoriteLevel(int level) {
+}  // namespace
+
+AlbumStudioDialog::~AlbumStudioDialog() { EventManager::safeAllRemove(this); }
+
+int AlbumStudioDialog::getFavoriteNextLevel(int level) {
   for (int threshold : {10, 25, 40, 55, 70}) {
     if (level >= 0 && level < threshold) return threshold;
   }
   return 0;
 }
-
-}  // namespace
-
-AlbumStudioDialog::~AlbumStudioDialog() { EventManager::safeAllRemove(this); }
 
 float AlbumStudioDialog::buttonX(int count, int index) {
   static const float kX[4][4] = {{0}, {-85, 85}, {-170, 0, 170}, {-250, -85, 85, 250}};
@@ -324,7 +323,7 @@ void AlbumStudioDialog::showCond(int index, engine::Node* /*node*/, const std::s
   _condNode->setVisible(true);
   if (!image.empty()) {
     _openButton->setupBadge(_cell->getBadgeType(), image, need, canOpen);
-    _openButton->setScale(scale);
+    _openButton->setSprScale(scale);
     _openButton->setVisible(true);
   } else {
     _openButton->setVisible(false);
@@ -428,7 +427,7 @@ void AlbumStudioDialog::onFavoriteOn() {
   UserDefaultManager& settings = UserDefaultManager::getInstance();
   const int limit = settings.getInt(UserDefaultManager::FAVORITE_MAX);
   if (common->getFavoriteNow() >= limit) {
-    const int next = nextFavoriteLevel(common->getFriendlyLevelNow());
+    const int next = getFavoriteNextLevel(common->getFriendlyLevelNow());
     const std::string text = next > 0 ? common->getMsg("album_favorite_next", next) : std::string();
     DialogConductor::getInstance().showWithBackKey(AlertDialog::create(common->getMsg("album_favorite_limit"), text),
                                                    this, 100, AudioManager::SE_NONE);

@@ -76,6 +76,8 @@ class AlbumStudioDialog : public Dialog, public IEventListener {
   LevelUpParts* getLevelUp() const { return _levelUp; }
   int getSelectIndex() const { return _selectIndex; }
 
+  // The friendly level at which the favourite limit grows next; 0 past the last.
+  static int getFavoriteNextLevel(int level);
   // The x of motion button `index` of `count` in a row.
   static float buttonX(int count, int index);
 

@@ -145,7 +145,7 @@ void OpenBtnNode::pay() {
                          [self] {
                            if (self->_funcOpenEnd) self->_funcOpenEnd();
                          },
-                         _funcOpenFailed);
+                         _funcOpenFailed, _itemType == ItemDefine::BADGE);
 }
 
 void OpenBtnNode::shopBuy() {
