@@ -8,6 +8,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/testing/TestDriver.h"
+#include "tools/player/AlbumStep.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/ShopStep.h"
@@ -37,6 +38,8 @@ bool parseLine(const std::string& line, Script::Action& action) {
   } else if (action.kind == "grant") {
     // An item type of the plain counts and a positive amount.
     if (!(in >> action.x >> action.y) || action.x < 0 || action.x > 14 || !(action.y > 0)) return false;
+  } else if (action.kind == "relock-movie" || action.kind == "reset-servant") {
+    if (!(in >> action.name)) return false;
   } else if (action.kind != "back") {
     return false;
   }
@@ -55,6 +58,8 @@ std::string describe(const Script::Action& action) {
     std::snprintf(text, sizeof(text), "shop: tab %.0f", action.x);
   } else if (action.kind == "grant") {
     std::snprintf(text, sizeof(text), "grant: %.0f of item type %.0f", action.y, action.x);
+  } else if (action.kind == "relock-movie" || action.kind == "reset-servant") {
+    std::snprintf(text, sizeof(text), "%s: %s", action.kind.c_str(), action.name.c_str());
   } else {
     std::snprintf(text, sizeof(text), "%s", action.kind.c_str());
   }
@@ -113,6 +118,10 @@ bool Script::run(long houseFrame, int framesPerSecond, GameLogPrinter& printer, 
       openShop(static_cast<int>(action.x), printer);
     } else if (action.kind == "grant") {
       grantItem(static_cast<int>(action.x), static_cast<long long>(action.y), printer);
+    } else if (action.kind == "relock-movie") {
+      relockMovie(action.name, printer);
+    } else if (action.kind == "reset-servant") {
+      resetServant(action.name, printer);
     } else if (action.kind == "drag") {
       engine::TestDriver::touchBegan(engine::Vec2(action.x, action.y), kDragTouch);
       Drag drag;

@@ -8,6 +8,8 @@
 //   7.0 capture album          a capture named "album" (with --capture)
 //   8.0 shop 1                 opens the shop on a tab (0 medal, 1 item, 2 gacha) over the running scene
 //   8.5 grant 0 20000          gives the player 20000 of a plain item type (0 coins, 1 medals...)
+//   9.0 relock-movie 24        the movie's row removed, so it can be paid open again (AlbumStep.h)
+//   9.5 reset-servant 1        the servant back at level 1, and no servant a favourite (AlbumStep.h)
 #include <string>
 #include <vector>
 

@@ -68,6 +68,9 @@ bool AlbumPay::spendAndOpen(const ItemDefine::ItemInfo& price, engine::Node* par
     if (opened && openFailed) openFailed();
     return false;
   }
+  Singleton<Log>::getInstance()->print(kLogFile, __LINE__, "album entry paid: %lld of item type %d \"%s\"",
+                                       static_cast<long long>(price.qty), static_cast<int>(price.type),
+                                       price.id.c_str());
   if (*spent) showNotice();
   return true;
 }
