@@ -17,7 +17,11 @@
 #include "scene/album/ui/AlbumCondNode.h"
 #include "scene/album/ui/AlbumMovieData.h"
 #include "scene/album/ui/AlbumOneShotDialog.h"
+#include "scene/album/ui/AlbumOpenBadge.h"
 #include "scene/album/ui/AlbumOpenCoinDialog.h"
+#include "scene/album/ui/AlbumOpenFriendRewardDialog.h"
+#include "scene/album/ui/AlbumOpenServant.h"
+#include "scene/album/ui/AlbumOpenTap.h"
 #include "scene/album/ui/AlbumOpenMedalDialog.h"
 #include "scene/album/ui/OpenBtnNode.h"
 #include "scene/album/ui/ThumSpriteBase.h"
@@ -281,6 +285,37 @@ TEST_F(AlbumPayTest, AMedalNeedsDialogCountsPaidAndFree) {
   EXPECT_EQ(needs->getNow(), UserManager::getInstance()->getMedalInfo().total);
   EXPECT_EQ(needs->getTitle(), common->getMsg("album_open_medal", 20));
   EXPECT_EQ(needs->getNeedItem()->getItemType(), ItemDefine::MEDAL);
+}
+
+TEST_F(AlbumPayTest, UnlockDialogsTellTheirCondition) {
+  album::AlbumOpenFriendRewardDialog* reward = album::AlbumOpenFriendRewardDialog::create();
+  reward->setup(7);
+  EXPECT_EQ(reward->getText(), common->getMsg("album_open_friendly_up", 7));
+  EXPECT_EQ(reward->getTextLabel()->getString(), reward->getText());
+  album::AlbumOpenServant* locked = album::AlbumOpenServant::create();
+  locked->setup();
+  EXPECT_EQ(locked->getTextLabel()->getString(), "下僕が開放されていません");
+  EXPECT_EQ(touchSprites(locked->getBtnNode()).size(), 1u);
+
+  ServantMotionUser row;
+  row.tap_count = 2;
+  album::AlbumOpenTap* taps = album::AlbumOpenTap::create();
+  taps->setup(&row, 5);
+  EXPECT_EQ(taps->getType(), 0);
+  EXPECT_EQ(taps->getNeed(), 5);
+  EXPECT_EQ(taps->getNow(), 2);
+  EXPECT_EQ(taps->getTitle(), "直前のモーション タップ5回");
+  EXPECT_EQ(taps->getNowTitle(), "現在の回数");
+  EXPECT_EQ(touchSprites(taps->getBtnNode()).size(), 1u) << "close only";
+
+  setBadges("1", 3);
+  album::AlbumOpenBadge* badges = album::AlbumOpenBadge::create();
+  badges->setup(ServantDefine::CAT, 5);
+  EXPECT_EQ(badges->getType(), 1);
+  EXPECT_EQ(badges->getNow(), 3);
+  EXPECT_EQ(badges->getNeedItem()->getItemId(), common->getBadgeId(ServantDefine::CAT));
+  EXPECT_EQ(badges->getTitle(), common->getMsgBadge(ServantDefine::CAT));
+  EXPECT_EQ(touchSprites(badges->getBtnNode()).size(), 2u) << "yes and no";
 }
 
 }  // namespace

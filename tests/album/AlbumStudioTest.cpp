@@ -97,7 +97,9 @@ TEST_F(AlbumStudioTest, TheLevelPanelPricesEachLevelAndStopsAtTheMaximum) {
     EXPECT_NE(texts[0].find(c.coins), std::string::npos) << c.level << ": " << texts[0];
     EXPECT_EQ(ServantUtil::calculateLevelUpNeedBadge(c.level), c.badges);
     EXPECT_EQ(texts.size(), c.badges > 0 ? 2u : 1u) << c.level;
-    if (c.badges > 0) EXPECT_NE(texts[1].find(std::to_string(c.badges)), std::string::npos);
+    if (c.badges > 0) {
+      EXPECT_NE(texts[1].find(std::to_string(c.badges)), std::string::npos);
+    }
     EXPECT_TRUE(shown->getLevelNow()->getArrow()->isVisible()) << c.level;
   }
   cell->setMaster(master, false, false, ServantUser{"1", maxLevel, false}, rows);
@@ -269,6 +271,13 @@ TEST_F(AlbumStudioTest, AOneMotionServantPlaysAndCannotBeAFavourite) {
   ServantBase* before = shown->getServantNode();
   EXPECT_FALSE(shown->playMotion("5", 7));
   EXPECT_EQ(shown->getServantNode(), before);
+  // A replaced node leaves at the next tick: its own callback may be what replaced it.
+  ASSERT_TRUE(shown->playMotion("5", 1));
+  EXPECT_NE(shown->getServantNode(), before);
+  EXPECT_NE(before->getParent(), nullptr);
+  EXPECT_FALSE(before->isVisible());
+  frame(2);
+  EXPECT_EQ(shown->getServantNode()->getParent(), shown->getMotionArea());
   tapFirstButton(shown);
 
   const auto& stars = studioGrid()->getThumMap().at("3").thum->getStars();

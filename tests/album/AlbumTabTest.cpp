@@ -13,6 +13,17 @@
 #include "ui/TouchSprite.h"
 
 namespace albumtest {
+namespace {
+
+template <class Cells>
+int indexOf(const Cells& cells, const std::string& id) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i]->getID() == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
 
 void AlbumTabTest::SetUp() {
   AlbumTest::SetUp();
@@ -39,26 +50,14 @@ std::shared_ptr<album::DataMovie> AlbumTabTest::movie(const std::string& id) {
   return i < 0 ? nullptr : model().getMovie()->getCells()[i];
 }
 
-int AlbumTabTest::movieIndex(const std::string& id) {
-  const auto& cells = model().getMovie()->getCells();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i]->getID() == id) return static_cast<int>(i);
-  }
-  return -1;
-}
+int AlbumTabTest::movieIndex(const std::string& id) { return indexOf(model().getMovie()->getCells(), id); }
 
 std::shared_ptr<album::DataStudio> AlbumTabTest::servant(const std::string& id) {
   const int i = servantIndex(id);
   return i < 0 ? nullptr : model().getStudio()->getCells()[i];
 }
 
-int AlbumTabTest::servantIndex(const std::string& id) {
-  const auto& cells = model().getStudio()->getCells();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i]->getID() == id) return static_cast<int>(i);
-  }
-  return -1;
-}
+int AlbumTabTest::servantIndex(const std::string& id) { return indexOf(model().getStudio()->getCells(), id); }
 
 album::AlbumMovieData* AlbumTabTest::movieGrid() {
   dialog()->setTabChange(3);

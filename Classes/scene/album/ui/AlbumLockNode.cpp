@@ -44,15 +44,7 @@ void AlbumLockNode::updateLock(int lockType) {
 }
 
 void AlbumLockNode::unLock() {
-  if (!_lockOpen || !_releaseInfo) return;
-  _releaseInfo->stopFlash();
-  _releaseInfo->setVisible(false);
-  _lockOpen->setVisible(true);
-  _lockOpen->addEvent("FINISH", [](FlashNode* node) {
-    node->setVisible(false);
-    node->stopFlash();
-  });
-  _lockOpen->playFlashFirst();
+  if (_lockOpen && _releaseInfo) playUnlockEffect(_lockOpen, _releaseInfo);
 }
 
 }  // namespace album

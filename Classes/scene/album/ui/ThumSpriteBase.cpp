@@ -68,14 +68,7 @@ void ThumSpriteBase::updateLock(int lockType) {
 
 void ThumSpriteBase::unlock() {
   if (_lockOpen && _releaseInfo) {
-    _releaseInfo->stopFlash();
-    _releaseInfo->setVisible(false);
-    _lockOpen->setVisible(true);
-    _lockOpen->addEvent("FINISH", [](FlashNode* node) {
-      node->setVisible(false);
-      node->stopFlash();
-    });
-    _lockOpen->playFlashFirst();
+    playUnlockEffect(_lockOpen, _releaseInfo);
   } else if (_lock) {
     _lock->setVisible(false);
   }
@@ -120,6 +113,17 @@ void ThumSpriteBase::updateFavorite(bool on) {
   if (!_favorite) return;
   _favorite->setPosition(85, 55);
   _touch->addChild(_favorite);
+}
+
+void playUnlockEffect(FlashNode* lockOpen, FlashNode* releaseInfo) {
+  releaseInfo->stopFlash();
+  releaseInfo->setVisible(false);
+  lockOpen->setVisible(true);
+  lockOpen->addEvent("FINISH", [](FlashNode* node) {
+    node->setVisible(false);
+    node->stopFlash();
+  });
+  lockOpen->playFlashFirst();
 }
 
 void createBadge(TouchSprite* touchSprite) {

@@ -70,6 +70,9 @@ class ThumSpriteBase : public engine::Node {
   engine::Sprite* _favorite = nullptr;
 };
 
+// The release-info effect goes and the lock effect plays once, hiding itself at its end.
+void playUnlockEffect(FlashNode* lockOpen, FlashNode* releaseInfo);
+
 // The new mark in the top-left corner of a thumbnail's base.
 void createBadge(TouchSprite* touchSprite);
 
