@@ -8,6 +8,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/testing/TestDriver.h"
+#include "tools/player/AlbumStep.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/BelongingsSteps.h"
@@ -40,6 +41,8 @@ bool parseLine(const std::string& line, Script::Action& action) {
     if (!(in >> action.x >> action.y) || action.x < 0 || action.x > 14 || !(action.y > 0)) return false;
   } else if (action.kind == "trade-exchange") {
     if (!(in >> action.name)) return false;
+  } else if (action.kind == "relock-movie" || action.kind == "reset-servant") {
+    if (!(in >> action.name)) return false;
   } else if (action.kind != "back" && action.kind != "trade" && action.kind != "medal") {
     return false;
   }
@@ -60,6 +63,8 @@ std::string describe(const Script::Action& action) {
     std::snprintf(text, sizeof(text), "grant: %.0f of item type %.0f", action.y, action.x);
   } else if (action.kind == "trade-exchange") {
     std::snprintf(text, sizeof(text), "trade-exchange: item %s", action.name.c_str());
+  } else if (action.kind == "relock-movie" || action.kind == "reset-servant") {
+    std::snprintf(text, sizeof(text), "%s: %s", action.kind.c_str(), action.name.c_str());
   } else {
     std::snprintf(text, sizeof(text), "%s", action.kind.c_str());
   }
@@ -124,6 +129,10 @@ bool Script::run(long houseFrame, int framesPerSecond, GameLogPrinter& printer, 
       exchangeTrade(action.name, printer);
     } else if (action.kind == "medal") {
       openMedalTab(printer);
+    } else if (action.kind == "relock-movie") {
+      relockMovie(action.name, printer);
+    } else if (action.kind == "reset-servant") {
+      resetServant(action.name, printer);
     } else if (action.kind == "drag") {
       engine::TestDriver::touchBegan(engine::Vec2(action.x, action.y), kDragTouch);
       Drag drag;

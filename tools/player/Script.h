@@ -11,6 +11,8 @@
 //   9.0 trade                  shows the house's trade button, which the game keeps hidden
 //   9.5 trade-exchange 1       runs exchange 1 in the open trade dialog, as its card's button would
 //   10.0 medal                 opens the medal tab (no screen shows it) in a dialog of the player's own
+//   9.0 relock-movie 24        the movie's row removed, so it can be paid open again (AlbumStep.h)
+//   9.5 reset-servant 1        the servant back at level 1, and no servant a favourite (AlbumStep.h)
 #include <string>
 #include <vector>
 

@@ -21,6 +21,7 @@ class AlbumConst {
   static const engine::Color3B ColorDescriptionText;
   static const engine::Color3B ColorLockSprite;
   static const engine::Color3B ColorCondText;
+  static const engine::Color3B ColorWarningText;
 };
 
 }  // namespace album

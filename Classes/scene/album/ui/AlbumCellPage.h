@@ -12,6 +12,7 @@ class AlbumCellPage : public AlbumBase {
  public:
   void setData(const std::vector<std::shared_ptr<Cell>>& cells) { _cells = cells; }
   int getId() const override { return Id; }
+  const std::vector<std::shared_ptr<Cell>>& getCells() const { return _cells; }
   AlbumDataBase* createData() override {
     Grid* grid = Grid::create();
     grid->setData(_cells);

@@ -7,6 +7,7 @@
 #include "scene/album/AlbumCommon.h"
 #include "scene/album/AlbumConst.h"
 #include "scene/album/ui/AlbumCondNode.h"
+#include "scene/album/ui/OpenBtnNode.h"
 #include "ui/DialogUtil.h"
 #include "ui/FlashNode.h"
 
@@ -44,6 +45,14 @@ void AlbumOneShotDialog::setupLock(const FileInfo& info) {
   Dialog::init();
 }
 
+void AlbumOneShotDialog::setupLock(const FileInfo& info, ItemDefine::eITEM_TYPE itemType, int price) {
+  _isLock = true;
+  _info = info;
+  _openItemType = itemType;
+  _price = price;
+  Dialog::init();
+}
+
 Dialog::NodeInfo AlbumOneShotDialog::getContentAreaNode() {
   _content = engine::Node::create();
   float width = kContentWidth;
@@ -57,6 +66,12 @@ Dialog::NodeInfo AlbumOneShotDialog::getContentAreaNode() {
     _condNode->setup(_cond, _openItemNow);
     _condNode->setPosition(0, kPictureY);
     _content->addChild(_condNode);
+    if (_openItemType != ItemDefine::NONE) {
+      _openButton = OpenBtnNode::create();
+      _openButton->setup(_openItemType, _price);
+      _openButton->setPosition(0, -70);
+      _content->addChild(_openButton);
+    }
   }
   if (!_title.empty()) {
     _titleBase = engine::Sprite::create();
@@ -108,6 +123,7 @@ void AlbumOneShotDialog::updateLock(bool locked) {
     if (_titleBase) _titleBase->setTexture(common->getImagePath("album_motion_titlebase01.png"));
     if (_titleLabel) _titleLabel->setString(common->getMsg("album_open_lock_title"));
     if (_condNode) _condNode->setText(_cond, _openItemNow);
+    if (_openButton) _openButton->updateCanOpen();
     if (_backdropSprite) _backdropSprite->setTexture(common->getImagePath("album_chromakey01.png"));
   } else {
     if (_titleBase) _titleBase->setTexture(common->getImagePath("album_motion_titlebase02.png"));
@@ -118,6 +134,11 @@ void AlbumOneShotDialog::updateLock(bool locked) {
     if (_pictureFlash) {
       _pictureFlash->playFlash();
       _pictureFlash->setVisible(true);
+    }
+    // Its own callback may be what opens the entry: the button keeps itself alive until that returns.
+    if (_openButton) {
+      _openButton->removeFromParent();
+      _openButton = nullptr;
     }
     if (_condNode) {
       _condNode->removeFromParent();

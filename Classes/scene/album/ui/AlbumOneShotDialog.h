@@ -16,6 +16,7 @@ class FlashNode;
 namespace album {
 
 class AlbumCondNode;
+class OpenBtnNode;
 
 class AlbumOneShotDialog : public Dialog {
  public:
@@ -47,6 +48,7 @@ class AlbumOneShotDialog : public Dialog {
   virtual void setOpenItemNow(const std::string& text) { _openItemNow = text; }
   virtual bool getIsLock() const { return _isLock; }
   virtual void setIsLock(bool lock) { _isLock = lock; }
+  virtual OpenBtnNode* getOpenButton() const { return _openButton; }
   virtual const FileInfo& getInfo() const { return _info; }
   const std::string& getDescription() const { return _description; }
 
@@ -54,6 +56,8 @@ class AlbumOneShotDialog : public Dialog {
   void setup(const FileInfo& info);
   // A locked entry without a way to pay: the condition panel and no picture.
   void setupLock(const FileInfo& info);
+  // A locked entry bought with coins (0) or medals (1): the pay button, and the picture hidden until open.
+  void setupLock(const FileInfo& info, ItemDefine::eITEM_TYPE itemType, int price);
   void updateLock(bool locked);
 
   NodeInfo getContentAreaNode() override;
@@ -68,6 +72,8 @@ class AlbumOneShotDialog : public Dialog {
   engine::Label* getTitleLabel() const { return _titleLabel; }
   engine::Label* getDescriptionLabel() const { return _descriptionLabel; }
   engine::Node* getContentArea() const { return _content; }
+  ItemDefine::eITEM_TYPE getOpenItemType() const { return _openItemType; }
+  int getPrice() const { return _price; }
 
  protected:
   AlbumOneShotDialog() = default;
@@ -78,6 +84,7 @@ class AlbumOneShotDialog : public Dialog {
   std::string _description;
   std::string _openItemNow;
   bool _isLock = false;
+  OpenBtnNode* _openButton = nullptr;
   FileInfo _info;
   AlbumCondNode* _condNode = nullptr;
   engine::Sprite* _titleBase = nullptr;

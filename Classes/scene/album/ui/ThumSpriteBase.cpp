@@ -68,14 +68,7 @@ void ThumSpriteBase::updateLock(int lockType) {
 
 void ThumSpriteBase::unlock() {
   if (_lockOpen && _releaseInfo) {
-    _releaseInfo->stopFlash();
-    _releaseInfo->setVisible(false);
-    _lockOpen->setVisible(true);
-    _lockOpen->addEvent("FINISH", [](FlashNode* node) {
-      node->setVisible(false);
-      node->stopFlash();
-    });
-    _lockOpen->playFlashFirst();
+    playUnlockEffect(_lockOpen, _releaseInfo);
   } else if (_lock) {
     _lock->setVisible(false);
   }
@@ -85,6 +78,52 @@ void ThumSpriteBase::unlock() {
     _thum->setScale(getThumScale());
   }
   createBadge(_touch);
+}
+
+void ThumSpriteBase::updateOpen(const std::vector<Open>& opens) {
+  for (engine::Sprite* star : _stars) star->removeFromParent();
+  _stars.clear();
+  const int n = static_cast<int>(opens.size());
+  for (int i = 0; i < n; ++i) {
+    engine::Sprite* star =
+        engine::Sprite::create(common->getImagePath(opens[i].isOpen ? "album_star02.png" : "album_star01.png"));
+    if (!star) star = engine::Sprite::create();
+    if (!opens[i].isOpen && opens[i].lockType == 2) {
+      FlashNode* effect = FlashNode::create(kReleaseInfoFile);
+      if (effect) {
+        effect->setScale(0.5f);
+        effect->setPosition(star->getContentSize().width / 2, star->getContentSize().height / 2);
+        star->addChild(effect);
+      }
+    }
+    // Centred in steps of 30, as the row has stars.
+    star->setPosition(30.0f * i - 15.0f * (n - 1), -80);
+    if (_touch) _touch->addChild(star);
+    _stars.push_back(star);
+  }
+}
+
+void ThumSpriteBase::updateFavorite(bool on) {
+  if (_favorite) {
+    _favorite->removeFromParent();
+    _favorite = nullptr;
+  }
+  if (!on || !_touch) return;
+  _favorite = engine::Sprite::create(common->getImagePath("album_favorite_thum.png"));
+  if (!_favorite) return;
+  _favorite->setPosition(85, 55);
+  _touch->addChild(_favorite);
+}
+
+void playUnlockEffect(FlashNode* lockOpen, FlashNode* releaseInfo) {
+  releaseInfo->stopFlash();
+  releaseInfo->setVisible(false);
+  lockOpen->setVisible(true);
+  lockOpen->addEvent("FINISH", [](FlashNode* node) {
+    node->setVisible(false);
+    node->stopFlash();
+  });
+  lockOpen->playFlashFirst();
 }
 
 void createBadge(TouchSprite* touchSprite) {

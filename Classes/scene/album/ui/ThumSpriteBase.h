@@ -3,6 +3,7 @@
 // lock mark (nothing can be paid) or the two lock effects (locked; can be opened now).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Node.h"
 #include "engine/base/Macros.h"
@@ -18,6 +19,12 @@ namespace album {
 
 class ThumSpriteBase : public engine::Node {
  public:
+  // One star of a servant's thumbnail: whether the motion is open, and the lock type of a locked one.
+  struct Open {
+    bool isOpen = false;
+    int lockType = 0;
+  };
+
   static constexpr const char* kLockOpenFile = "flash/album/eff_lockopen/eff_lockopen.lwf";
   static constexpr const char* kReleaseInfoFile = "flash/album/eff_lockreleaseinfo/eff_lockreleaseinfo.lwf";
 
@@ -36,7 +43,14 @@ class ThumSpriteBase : public engine::Node {
   // The entry was opened: the lock goes, the open picture and the new mark come.
   void unlock();
 
+  // A star per motion, filled for the open ones, in a row above the bottom edge.
+  void updateOpen(const std::vector<Open>& opens);
+  // The heart of a favourite.
+  void updateFavorite(bool on);
+
   int getLockType() const { return _lockType; }
+  const std::vector<engine::Sprite*>& getStars() const { return _stars; }
+  engine::Sprite* getFavorite() const { return _favorite; }
   FlashNode* getLockOpenEffect() const { return _lockOpen; }
   FlashNode* getReleaseInfoEffect() const { return _releaseInfo; }
 
@@ -52,7 +66,12 @@ class ThumSpriteBase : public engine::Node {
   FlashNode* _lockOpen = nullptr;
   FlashNode* _releaseInfo = nullptr;
   int _lockType = 0;
+  std::vector<engine::Sprite*> _stars;
+  engine::Sprite* _favorite = nullptr;
 };
+
+// The release-info effect goes and the lock effect plays once, hiding itself at its end.
+void playUnlockEffect(FlashNode* lockOpen, FlashNode* releaseInfo);
 
 // The new mark in the top-left corner of a thumbnail's base.
 void createBadge(TouchSprite* touchSprite);
