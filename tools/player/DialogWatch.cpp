@@ -8,16 +8,16 @@
 
 #include "ui/Dialog.h"
 #include "ui/DialogConductor.h"
-#include "ui/Mask.h"
+#include "ui/DialogUtil.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 
 namespace player {
 namespace {
 
-// The mask blocks touches while the dialog pops in or out.
+// The pop-in is over once its action has ended, back key unlocked.
 bool poppedIn(const Dialog& dialog) {
-  return dialog.isVisible() && !(dialog.getMask() && dialog.getMask()->isVisible());
+  return dialog.isVisible() && dialog.getRootNode() && DialogUtil::isDialogActive(dialog.getRootNode());
 }
 
 }  // namespace

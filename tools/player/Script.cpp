@@ -270,12 +270,15 @@ bool Script::step(const Action& a, long frame, int framesPerSecond, const Game& 
   } else if (a.kind == "wait-dialog" || a.kind == "wait-no-dialog") {
     const std::vector<std::string> shown = game.dialogs ? game.dialogs(a.kind == "wait-no-dialog") : std::vector<std::string>();
     if (a.kind == "wait-no-dialog" ? shown.empty() : std::count(shown.begin(), shown.end(), a.name) > 0) return true;
-    ranOut(a.kind == "wait-no-dialog" ? std::string("no dialog") : "the dialog " + a.name);
+    std::string open;
+    for (const std::string& name : shown) open += (open.empty() ? " (open: " : ", ") + name;
+    if (!open.empty()) open += ")";
+    ranOut((a.kind == "wait-no-dialog" ? std::string("no dialog") : "the dialog " + a.name) + open);
     return false;
   } else if (a.kind == "expect") {
     const long at = printer.find(expectFrom_, a.name);
     if (at >= 0) {
-      printer.print("expect: \"" + a.name + "\" seen");
+      printer.print("expect: line " + std::to_string(a.line) + " seen");
       expectFrom_ = static_cast<size_t>(at) + 1;
       return true;
     }
