@@ -1,6 +1,8 @@
 // Cost of the start, from the title's tap to the hand-over to the house, in CPU time of the whole process
 // (the main thread, the simulated Java thread answering the cloud reads, and the database build thread).
 //
+// Each start ends once the house has run its first step.
+//
 // BM_StartFresh: a new save each time: the database is built from the scripts, every master collection is
 // read from the simulated cloud and stored in the local cache.
 // BM_StartAgain: the same save each time, with nothing in memory, as a second launch of the app: no build,
@@ -37,6 +39,8 @@
 #include "platform/MsgManager.h"
 #include "scene/BaseScene.h"
 #include "scene/SceneUtil.h"
+#include "scene/house/HouseController.h"
+#include "scene/house/SceneHouse.h"
 #include "scene/title/SceneTitle.h"
 
 namespace {
@@ -87,15 +91,17 @@ void openTitle(const std::string& folder) {
   }
 }
 
-// Taps the title and steps until the house is on its way (its fade asked for or running); false when it
-// never was.
+// Taps the title and steps until the house has run its first step (its state loaded, its components
+// made and updated once); false when it never did.
 bool tapToHouse() {
   engine::Director* director = engine::Director::getInstance();
+  BaseScene* title = SceneUtil::getRunningBaseScene();
   engine::TestDriver::tap(engine::Vec2(BaseScene::kDesignCenterX, BaseScene::kDesignCenterY));
   for (int n = 0; n < kMaxFrames; ++n) {
     host::JavaThread::getInstance().waitUntilIdle(kWait);
     title::SceneTitle::waitForBuilds(kWait);
-    if (director->getPendingScene() || director->isTransitionRunning()) return true;
+    auto* house = dynamic_cast<house::SceneHouse*>(SceneUtil::getRunningBaseScene());
+    if (house && house != title && house->getController() && house->getController()->getStepCount() > 0) return true;
     director->mainLoop();
   }
   return false;
