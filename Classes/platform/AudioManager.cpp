@@ -95,6 +95,15 @@ void AudioManager::initializeCommon() {
   if (_onReady) _onReady();
 }
 
+void AudioManager::reset() {
+  stopAll();
+  releaseSounds();
+  _onReady = nullptr;
+  _bgmVolume = kDefaultVolume;
+  _seVolume = kDefaultVolume;
+  _paused = false;
+}
+
 void AudioManager::update() { engine::SoundSystem::update(); }
 
 void AudioManager::playBgm(eBGM_TYPE track) {

@@ -62,11 +62,12 @@ class AudioManager {
   // Keeps the callback for initializeCommon and asks the second activity to start its sound system. When
   // the activity lacks "initAudio" nothing happens and the callback never runs.
   void initialize(std::function<void()> onReady);
-  // Forgets the kept callback, as at process start (a later sound start then runs nothing).
-  void clearReadyCallback() { _onReady = nullptr; }
   // After the kit has been started: loads the bank, the music streams and every effect's voices, then runs
   // the kept callback.
   void initializeCommon();
+  // Back to the state at process start: no kept callback, no sounds, default volumes, not paused. Without
+  // it a later initializeCommon would run the callback of a launch that is long over.
+  void reset();
 
   // Ticks the kit; once per frame.
   void update();

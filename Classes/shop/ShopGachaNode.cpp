@@ -15,6 +15,7 @@
 #include "platform/MsgManager.h"
 #include "scene/house/GoldenUtil.h"
 #include "shop/ItemRewardDialog.h"
+#include "shop/ShopBanner.h"
 #include "shop/ShopGachaLottery.h"
 #include "shop/ShopLabel.h"
 #include "shop/ShopPurchase.h"
@@ -43,21 +44,6 @@ const MsgManager& msg() { return MsgManager::getInstance(); }
 
 std::string goldenName(const std::string& id) {
   return msg().getMsg(ItemDefine::getItemNameMsgId(ItemDefine::GOLDEN, id, 0));
-}
-
-// A texture from a downloaded body; null when the body is no picture.
-engine::Texture2D* decodeIntoCache(const HttpManager::Data& body, const std::string& key) {
-  if (body.empty()) return nullptr;
-  engine::Image* image = engine::Image::create();
-  if (!image || !image->initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size())) {
-    return nullptr;
-  }
-  return engine::TextureCache::getInstance()->addImage(image, key);
-}
-
-void giveTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
-  sprite->setTexture(texture);
-  sprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
 }
 
 }  // namespace
@@ -169,7 +155,7 @@ void ShopGachaNode::loadBannerFromWeb(const std::string& address) {
   _loadingLabel->setVisible(true);
   std::shared_ptr<bool> alive = _alive;
   HttpManager::getInstance().send(address, HttpManager::GET, [this, alive, address](bool ok, const HttpManager::Data& body) {
-    engine::Texture2D* texture = ok ? decodeIntoCache(body, address) : nullptr;
+    engine::Texture2D* texture = ok ? ShopBanner::decodeIntoCache(body, address) : nullptr;
     if (!texture) {
       Singleton<Log>::getInstance()->warning(kLogFile, __LINE__, "the pick-up banner %s did not load", address.c_str());
     }
@@ -179,13 +165,13 @@ void ShopGachaNode::loadBannerFromWeb(const std::string& address) {
       return;
     }
     _loadingLabel->setVisible(false);
-    giveTexture(_banner, texture);
+    ShopBanner::giveTexture(_banner, texture);
   });
 }
 
 void ShopGachaNode::loadBannerFromFile(const std::string& path) {
   // Only a relative path inside the app's files.
-  if (path.front() == '/' || path.find("..") != std::string::npos) {
+  if (!ShopBanner::isAssetPath(path)) {
     Singleton<Log>::getInstance()->warning(kLogFile, __LINE__, "the pick-up banner %s is not an asset path",
                                            path.c_str());
     showBannerFailed();
@@ -196,7 +182,7 @@ void ShopGachaNode::loadBannerFromFile(const std::string& path) {
     showBannerFailed();
     return;
   }
-  giveTexture(_banner, texture);
+  ShopBanner::giveTexture(_banner, texture);
 }
 
 bool ShopGachaNode::isChangePickup() {

@@ -2,6 +2,8 @@
 
 #include "data/MasterCacheManager.h"
 #include "data/TradeUserData.h"
+#include "shop/TradeDialog.h"
+#include "ui/DialogConductor.h"
 #include "util/DateUtil.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
@@ -50,6 +52,11 @@ std::vector<TradeItem> TradeUtil::getOpeningTradeItemVlist(const std::string& tr
   return list;
 }
 
-void TradeUtil::showDialog(const TradeCallback& /*callback*/) {
-  Singleton<Log>::getInstance()->print("Classes/shop/TradeUtil", __LINE__, "trade dialog is not built");
+void TradeUtil::showDialog(const TradeCallback& callback) {
+  TradeDialog* dialog = TradeDialog::create(callback);
+  if (!dialog) {
+    Singleton<Log>::getInstance()->error("Classes/shop/TradeUtil", __LINE__, "the trade dialog could not be built");
+    return;
+  }
+  DialogConductor::getInstance().showTopWithBackKey(dialog, AudioManager::SE_NONE);
 }

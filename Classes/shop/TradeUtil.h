@@ -20,6 +20,6 @@ class TradeUtil {
 
   // Called with the cost and the reward of each completed exchange.
   using TradeCallback = std::function<void(const ItemDefine::ItemInfo& cost, const ItemDefine::ItemInfo& reward)>;
-  // The trade dialog. Not built yet: only says so.
+  // The trade dialog on top, with the back key.
   static void showDialog(const TradeCallback& callback);
 };

@@ -16,6 +16,9 @@
 #include "scene/house/HouseGoods.h"
 #include "scene/house/HouseMenu.h"
 #include "scene/house/HouseTrade.h"
+#include "shop/MenuDialog.h"
+#include "shop/TradeDialog.h"
+#include "ui/DialogConductor.h"
 #include "support/AssetChecks.h"
 #include "support/LogCapture.h"
 #include "tests/house/HudTest.h"
@@ -23,6 +26,15 @@
 #include "util/DateUtil.h"
 
 namespace {
+
+// The dialog of that class the presenter shows, or null.
+template <class T>
+T* openDialog() {
+  for (const auto& entry : DialogConductor::getInstance().getDialogs()) {
+    if (auto* dialog = dynamic_cast<T*>(entry.second)) return dialog;
+  }
+  return nullptr;
+}
 
 using house::HouseAlbum;
 using house::HouseFood;
@@ -121,17 +133,22 @@ TEST_F(HouseButtonsTest, TradeMarkFollowsTheCountOfTheTradesItem) {
   users().removeAllEvent();
 }
 
-TEST_F(HouseButtonsTest, TheTradeButtonOnceShownAsksForTheTradeDialog) {
-  LogCapture log;
+TEST_F(HouseButtonsTest, TheTradeButtonOnceShownOpensTheTradeDialog) {
   openTrade(3);
   HouseTrade trade(&param_, HouseTrade::Data{}, HouseTrade::Events{});
   tap(70, 302);
   step(12);
-  EXPECT_FALSE(log.contains("trade dialog is not built"));
+  EXPECT_EQ(openDialog<TradeDialog>(), nullptr) << "the hidden button takes no tap";
   trade.showBtn();
   tap(70, 302);
   step(12);
-  EXPECT_TRUE(log.contains("trade dialog is not built"));
+  TradeDialog* dialog = openDialog<TradeDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getParent(), SceneUtil::getRunningBaseScene());
+  EXPECT_EQ(dialog->getLocalZOrder(), DialogConductor::kTopZOrder);
+  step(30);
+  dialog->hideImmediate();
+  step();
   users().removeAllEvent();
 }
 
@@ -230,13 +247,19 @@ TEST_F(HouseMenuTest, TheNewsEntryRemembersNowAndPassesThePreviousLook) {
                                               "?last_news_show=2023-11-14 07:13:20"});
 }
 
-TEST_F(HouseMenuTest, TheMenuTapSaysTheMenuIsNotThereYet) {
-  LogCapture log;
+TEST_F(HouseMenuTest, TheMenuTapOpensTheMenuOnTheRootAboveTheRoom) {
   HouseMenu menu(&param_, HouseMenu::Data{}, HouseMenu::Events{});
   EXPECT_EQ(menu.getButton()->getPosition(), engine::Vec2(70, 179));
   tap(70, 179);
   step(12);
-  EXPECT_TRUE(log.contains("menu dialog is not built"));
+  MenuDialog* dialog = openDialog<MenuDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getParent(), param_.rootNode);
+  EXPECT_EQ(dialog->getLocalZOrder(), 28);
+  ASSERT_TRUE(dialog->getNewsCallback());
+  step(30);
+  dialog->hideImmediate();
+  step();
   menu.hideBtn();
   EXPECT_FALSE(menu.getButton()->isVisible());
   testsupport::expectNoMissingAssets();

@@ -56,6 +56,13 @@ class HouseFlashRemovalTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     scene_ = runScene();
     step();
+    // A house test that ended with effects waiting leaves them in the shared list; one removal drains them.
+    if (!HouseFlashUtil::getEndFlashVlist().empty()) {
+      FlashNode* flash = HouseFlashUtil::makeCoinGetFlash(1);
+      scene_->addChild(flash);
+      HouseFlashUtil::removeFlashFromParent(flash);
+      step();
+    }
   }
 
   // An effect in a holder of the scene that hands itself to the remover when it ends, as callers do.

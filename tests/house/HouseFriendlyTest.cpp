@@ -19,6 +19,8 @@
 #include "scene/house/TutorialConductor.h"
 #include "shop/ItemRewardDialog.h"
 #include "support/HouseTest.h"
+#include "platform/MsgManager.h"
+#include "ui/AlertDialog.h"
 #include "ui/FlashNode.h"
 #include "ui/Gauge.h"
 #include "ui/TouchLayer.h"
@@ -69,6 +71,10 @@ class HouseFriendlyTest : public housetest::HouseTest {
   void SetUp() override {
     HouseTest::SetUp();
     settle();
+    // The level-up presentation's own tutorials have not run yet.
+    for (const char* type : {"3", "4", "11", "17"}) {
+      UserDefaultManager::getInstance().setBool(UserDefaultManager::TUTORIAL_FINISHED, type, false);
+    }
     // Each test's engine starts without the listeners an earlier one made.
     FriendlyConductor::getInstance().reset();
   }
@@ -145,19 +151,28 @@ TEST_F(HouseFriendlyTest, TwoLevelsArePresentedInTurnThenTheFollowUpsOnce) {
   EXPECT_EQ(presented(), 3);
   EXPECT_EQ(ends_, std::vector<int>{3});
   EXPECT_FALSE(param_.isFriendlyUp);
-  EXPECT_TRUE(openDialogs().empty());
-  // Level 3's follow-up: tutorial 17, whose end grants the medals as its alert opens.
+  // Level 2's tutorial 3 still waits under level 3's follow-up, tutorial 17, whose end grants the medals
+  // as its alert opens.
+  std::vector<Dialog*> dialogs = openDialogs();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(static_cast<AlertDialog*>(dialogs[0])->getMsg(), MsgManager::getInstance().getMsg("tutorial_friendly_first"));
+  EXPECT_EQ(static_cast<AlertDialog*>(dialogs[1])->getMsg(),
+            MsgManager::getInstance().getMsg("tutorial_house_summary_2_1"));
   const int medals = UserManager::getInstance()->getMedalInfo().total;
-  ASSERT_TRUE(TutorialConductor::getInstance().getEndAction());
-  TutorialConductor::getInstance().getEndAction()();
-  frame(30);
+  closeTopDialog();
   EXPECT_EQ(UserManager::getInstance()->getMedalInfo().total, medals + 250);
   ASSERT_EQ(rewardDialogs().size(), 1u);
   EXPECT_TRUE(applied_.empty());
+  // Tutorial 3's dialog, above the alert, now ends the newer tutorial, which has ended: nothing twice.
+  tapSprite(touchSprites(dialogs[0]).back());
+  frame(30);
+  EXPECT_EQ(UserManager::getInstance()->getMedalInfo().total, medals + 250);
+  ASSERT_EQ(rewardDialogs().size(), 1u);
   closeTopDialog();
   ASSERT_EQ(applied_.size(), 1u);
   EXPECT_EQ(applied_[0].type, ItemDefine::MEDAL);
   EXPECT_EQ(applied_[0].qty, 250);
+  EXPECT_TRUE(openDialogs().empty());
   EXPECT_EQ(UserManager::getInstance()->getMedalInfo().total, medals + 250);
 }
 

@@ -445,6 +445,8 @@ TEST_F(HouseServantWiringTest, TheFirstFoodOpensTheServantsAndShortensTheInterva
   openServants(false);
   rebuild();
   ASSERT_FALSE(servants()->isEnabled());
+  // A first food: the servant tutorial has not run yet (the fixture counts every tutorial as done).
+  UserDefaultManager::getInstance().setBool(UserDefaultManager::TUTORIAL_FINISHED, "4", false);
   controller()->onPutFood("1", 0);
   ASSERT_NE(placedAt(1), nullptr);
   EXPECT_EQ(placedAt(1)->getServantId(), "1");

@@ -56,8 +56,8 @@ TEST_F(TutorialSettingsTest, PreparingStoresThePendingTypeUnlessFinished) {
   finish("6");
   EXPECT_FALSE(tutorial().prepareTutorial(TutorialConductor::TYPE_5));
   EXPECT_EQ(pending(), 4);
-  // Nothing is shown yet, so starting reports that nothing started.
-  EXPECT_FALSE(tutorial().startPreparingTutorial());
+  // The pending 4 has not finished, so it starts; a finished type does not.
+  EXPECT_TRUE(tutorial().startPreparingTutorial());
   EXPECT_FALSE(tutorial().startTutorial(TutorialConductor::TYPE_6));
 }
 

@@ -203,6 +203,26 @@ TEST_F(AudioManagerTest, InitializeCommonLoadsTheBankStreamsAndVoicesThenCallsBa
   EXPECT_EQ(SoundSystem::callsOf("newBankSound").size(), static_cast<size_t>(totalVoices()));
 }
 
+TEST_F(AudioManagerTest, ResetForgetsTheCallbackTheSoundsTheVolumesAndThePause) {
+  int ready = 0;
+  audio_->initialize([&ready] { ++ready; });
+  load();
+  ASSERT_EQ(ready, 1);
+  audio_->setBgmVolume(0.2f);
+  audio_->setSeVolume(0.3f);
+  audio_->pauseAll();
+
+  audio_->reset();
+  EXPECT_FALSE(audio_->isPaused());
+  EXPECT_FLOAT_EQ(audio_->getBgmVolume(), AudioManager::kDefaultVolume);
+  EXPECT_FLOAT_EQ(audio_->getSeVolume(), AudioManager::kDefaultVolume);
+  SoundSystem::resume();
+  audio_->playSe(AudioManager::SE_BTN);
+  EXPECT_TRUE(SoundSystem::callsOf("play").empty()) << "no voices are left";
+  audio_->initializeCommon();
+  EXPECT_EQ(ready, 1) << "the earlier launch's callback does not run again";
+}
+
 TEST_F(AudioManagerTest, AnEffectPlaysAtMostItsVoicesAtOnce) {
   load();
   for (const EffectRow& row : kEffects) {

@@ -47,6 +47,9 @@ TEST(ScriptReadTest, EveryStepReadsWithItsArguments) {
       {"shop 2", "shop", -1, 2, 0, 0, 0, 0.3, ""},
       {"grant 0 21000", "grant", -1, 0, 21000, 0, 0, 0.3, ""},
       {"mini-game", "mini-game", -1, 0, 0, 0, 0, 0.3, ""},
+      {"trade", "trade", -1, 0, 0, 0, 0, 0.3, ""},
+      {"trade-exchange 1", "trade-exchange", -1, 0, 0, 0, 0, 0.3, "1"},
+      {"medal", "medal", -1, 0, 0, 0, 0, 0.3, ""},
       // The timed form of the older scripts.
       {"2.0 tap 375 452", "tap", 2.0, 375, 452, 0, 0, 0.3, ""},
       {"4.0 drag 350 550 200 400 0.5", "drag", 4.0, 350, 550, 200, 400, 0.5, ""},
@@ -94,6 +97,8 @@ TEST(ScriptReadTest, ALineThatDoesNotReadNamesItsNumber) {
       "shop 1.5",              // not a tab
       "grant 20 5",            // not a plain item type
       "grant 0 0",             // no quantity
+      "trade-exchange",        // no exchange id
+      "medal 1",               // too much
       "-1 tap 1 2",            // a negative second
       "2.0",                   // a second without a step
       "nan tap 1 2",           // not a second

@@ -1,9 +1,11 @@
 #include "support/HouseTest.h"
 
 #include "engine/app/Director.h"
+#include "platform/UserDefaultManager.h"
 #include "scene/SceneUtil.h"
 #include "scene/house/HouseController.h"
 #include "scene/house/SceneHouse.h"
+#include "scene/house/TutorialConductor.h"
 #include "shop/ItemRewardDialog.h"
 #include "ui/Dialog.h"
 #include "ui/TouchSprite.h"
@@ -13,6 +15,11 @@ namespace housetest {
 void HouseTest::SetUp() {
   LaunchTest::SetUp();
   ASSERT_TRUE(startToHouse());
+  if (!withTutorials_) {
+    for (int type = 0; type < TutorialConductor::kTypeCount; ++type) {
+      UserDefaultManager::getInstance().setBool(UserDefaultManager::TUTORIAL_FINISHED, std::to_string(type), true);
+    }
+  }
   enterHouse();
 }
 

@@ -38,6 +38,10 @@ class HouseTest : public launchtest::LaunchTest {
   static std::vector<ItemRewardDialog*> rewardDialogs();
   // One animation interval of the engine, in seconds.
   static double interval();
+
+  // Set by a fixture's constructor to meet the tutorials as a new player does; otherwise every tutorial
+  // counts as finished (as the title's debug tools leave them), so none covers the room.
+  bool withTutorials_ = false;
 };
 
 }  // namespace housetest

@@ -95,8 +95,7 @@ void LaunchTest::startProcess() {
   FirestoreManager::getInstance().reset();
   AuthManager::getInstance().reset();
   BillingManager::getInstance().reset();
-  AudioManager::getInstance().resumeAll();
-  AudioManager::getInstance().clearReadyCallback();
+  AudioManager::getInstance().reset();
   AdScreenNode::msIsLoadComplete = false;
   Vrelmanager::getInstance()->reset();
   Singleton<EventManager>::reset();
@@ -111,6 +110,9 @@ void LaunchTest::startProcess() {
   host::JavaThread::getInstance().setMode(host::JavaThread::Mode::WORKER);
   host::JavaHost& java = host::JavaHost::getInstance();
   java.reset();
+  // Forgets the launch's sound-ready step, which a later test's sound start would otherwise run (with no
+  // activity installed yet, the call asks nothing of Java).
+  AudioManager::getInstance().initialize(nullptr);
   host::CloudStore::getInstance().reset();
   host::AdNetwork::getInstance().reset();
   host::BillingStore::getInstance().reset();

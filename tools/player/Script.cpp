@@ -13,6 +13,7 @@
 #include "host/AdNetwork.h"
 #include "host/BillingStore.h"
 #include "host/CloudStore.h"
+#include "tools/player/BelongingsSteps.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/ShopStep.h"
@@ -83,7 +84,9 @@ std::string parseStep(std::istream& in, Script::Action& a) {
   } else if (k == "grant") {
     // An item type of the plain counts and a positive amount.
     if (!readFloats(in, {&a.x, &a.y}) || a.x < 0 || a.x > 14 || !(a.y > 0)) return "grant needs a type 0-14 and a quantity above 0";
-  } else if (k != "back" && k != "strict" && k != "mini-game") {
+  } else if (k == "trade-exchange") {
+    if (!(in >> a.name)) return "trade-exchange needs an exchange id";
+  } else if (k != "back" && k != "strict" && k != "mini-game" && k != "trade" && k != "medal") {
     return "unknown step '" + k + "'";
   }
   std::string rest;
@@ -255,6 +258,12 @@ bool Script::step(const Action& a, long frame, int framesPerSecond, const Game& 
     openShop(static_cast<int>(a.x), printer);
   } else if (a.kind == "grant") {
     grantItem(static_cast<int>(a.x), static_cast<long long>(a.y), printer);
+  } else if (a.kind == "trade") {
+    showTradeButton(printer);
+  } else if (a.kind == "trade-exchange") {
+    exchangeTrade(a.name, printer);
+  } else if (a.kind == "medal") {
+    openMedalTab(printer);
   } else if (a.kind == "mini-game") {
     if (game.startMiniGame) game.startMiniGame();
   } else if (a.kind == "billing" || a.kind == "videos" || a.kind == "cloud") {

@@ -21,6 +21,9 @@
 //   shop TAB                    opens the shop on a tab (0 medal, 1 item, 2 gacha) over the running scene
 //   grant TYPE QTY              gives QTY of a plain item type (0 coins, 1 medals...)
 //   mini-game                   starts the mini game
+//   trade                       shows the house's trade button, which the game keeps hidden
+//   trade-exchange ID           runs exchange ID in the open trade dialog, as its card's button would
+//   medal                       opens the medal tab (no screen shows it) in a dialog of the player's own
 //
 // The older timed form puts seconds after the house took over before a step ("2.0 tap 375 452"): the
 // step waits for that moment, and a timed drag goes on while the next steps run.

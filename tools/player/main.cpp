@@ -41,6 +41,7 @@
 #include "tools/player/MiniGameRun.h"
 #include "tools/player/HouseReport.h"
 #include "tools/player/Options.h"
+#include "tools/player/RoomReport.h"
 #include "tools/player/Script.h"
 #include "util/GameClock.h"
 #include "util/Log.h"
@@ -136,7 +137,6 @@ int main(int argc, char** argv) {
 
   auto printer = std::make_shared<player::GameLogPrinter>();
   Singleton<Log>::getInstance()->setSink(printer);
-  if (options.seeded) player::seedGame(options.seed);
   FrameClock clock(options.startMillis);
   std::shared_ptr<player::AdTicks> adTicks = player::AdTicks::install();
   host::installSimulatedServices(host::JavaHost::getInstance());
@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // After the launch, which may draw from the random source itself.
+  if (options.seeded) player::seedGame(options.seed);
   engine::Director* director = engine::Director::getInstance();
   const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
   // A script of untimed steps ends by itself: its waits have limits.
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
   player::MiniGameRun miniGame(options.miniGame, *printer, captures);
   player::CompData compData(options.compData);
   player::FieldReport fieldReport;
+  player::RoomReport roomReport;
   bool titleTapPending = false;
   player::DialogWatch dialogWatch;
   long scriptDoneAt = -1;
@@ -200,6 +203,7 @@ int main(int argc, char** argv) {
       }
     }
     fieldReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
+    roomReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
     captureFailed |= !dialogWatch.afterFrame(*printer, captures, when);
     captureFailed |= !script.run(frame, houseSince > 0 ? frame - houseSince : -1, kFramesPerSecond, game, *printer,
                                  captures, when);

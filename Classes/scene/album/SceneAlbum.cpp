@@ -1,29 +1,46 @@
 #include "scene/album/SceneAlbum.h"
 
-#include "engine/2d/LayerColor.h"
 #include "engine/2d/Scene.h"
 #include "engine/math/Color.h"
+#include "platform/AudioManager.h"
 #include "scene/SceneUtil.h"
-#include "scene/Util.h"
+#include "scene/album/AlbumCommon.h"
+#include "scene/album/AlbumControl.h"
+#include "scene/album/AlbumModel.h"
+#include "scene/album/AlbumView.h"
+#include "scene/album/ui/AlbumDialog.h"
 #include "scene/house/SceneHouse.h"
-#include "ui/TouchSprite.h"
 
 namespace album {
 
 engine::Scene* SceneAlbum::createScene() { return wrapInScene(SceneAlbum::create()); }
 
-bool SceneAlbum::_init() {
-  const engine::Size cover = Util::getDisplayBigCoverSize();
-  auto* background = engine::LayerColor::create(engine::Color4B(255, 248, 236, 255), cover.width, cover.height);
-  background->setIgnoreAnchorPointForPosition(false);
-  background->setPosition(Util::getDisplayCenterPos());
-  addChild(background);
+SceneAlbum::SceneAlbum() : _common(AlbumCommon::create()) {}
 
-  _closeButton = TouchSprite::create("image/common/button/btn_close.png");
-  _closeButton->setPosition(375, 175);
-  _closeButton->setClickEvent([] { backToHouse(); });
-  addChild(_closeButton);
+SceneAlbum::~SceneAlbum() { AlbumCommon::destroy(_common); }
+
+bool SceneAlbum::_init() {
+  _model = std::make_shared<AlbumModel>();
+  _model->setup();
   return true;
+}
+
+void SceneAlbum::onEnter() {
+  BaseScene::onEnter();
+  _control = AlbumControl::create();
+  _control->setup(this);
+  addChild(_control);
+}
+
+void SceneAlbum::onEnterTransitionDidFinish() {
+  BaseScene::onEnterTransitionDidFinish();
+  AudioManager::getInstance().playBgm(AudioManager::BGM_ALBUM);
+  if (_control) _control->onStart();
+}
+
+TouchSprite* SceneAlbum::getCloseButton() const {
+  if (!_control || !_control->getView()) return nullptr;
+  return _control->getView()->getAlbumDialog()->getCloseButton();
 }
 
 void SceneAlbum::backToHouse() {

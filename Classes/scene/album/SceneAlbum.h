@@ -1,6 +1,11 @@
 #pragma once
-// The album screen. For now only its way back: a close button that returns to a new house through black.
-// The tabs, the model and the control come with the album itself.
+// The album screen, entered from the house's album button and left back to a new house.
+//
+// The constructor makes the common services; the initialisation builds the model (photo new flags are
+// written back then); entering the stage adds the control, which builds the view; the end of the entry
+// transition starts the album's music and its tutorial. The scene's end frees the common services it made.
+#include <memory>
+
 #include "engine/base/Macros.h"
 #include "scene/BaseScene.h"
 
@@ -8,23 +13,36 @@ class TouchSprite;
 
 namespace album {
 
+class AlbumCommon;
+class AlbumControl;
+class AlbumModel;
+
 class SceneAlbum : public BaseScene {
  public:
   static engine::Scene* createScene();
   ENGINE_CREATE_FUNC(SceneAlbum)
+  ~SceneAlbum() override;
 
   bool _init() override;
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
 
-  TouchSprite* getCloseButton() const { return _closeButton; }
+  const std::shared_ptr<AlbumModel>& getModel() const { return _model; }
+  AlbumControl* getControl() const { return _control; }
+  // The album dialog's close button; null before the scene entered the stage.
+  TouchSprite* getCloseButton() const;
 
- protected:
-  SceneAlbum() = default;
-
- private:
-  // A new house with an empty start record.
+  // A new house with an empty start record, through black.
   static void backToHouse();
 
-  TouchSprite* _closeButton = nullptr;
+ protected:
+  SceneAlbum();
+
+ private:
+  // Compared only: the common services this scene made.
+  const AlbumCommon* _common = nullptr;
+  AlbumControl* _control = nullptr;
+  std::shared_ptr<AlbumModel> _model;
 };
 
 }  // namespace album

@@ -3,12 +3,20 @@
 #include "platform/LinkManager.h"
 #include "platform/UserDefaultManager.h"
 #include "scene/house/HouseParam.h"
+#include "shop/MenuDialog.h"
+#include "ui/DialogConductor.h"
 #include "ui/TouchSprite.h"
 #include "util/DateUtil.h"
 #include "util/Log.h"
 #include "util/Singleton.h"
 
 namespace house {
+namespace {
+
+// House dialogs stand above everything in the room.
+constexpr int kDialogZOrder = 28;
+
+}  // namespace
 
 HouseMenu::HouseMenu(HouseParam* param, const Data& /*data*/, const Events& events)
     : _param(param), _events(events) {
@@ -38,8 +46,20 @@ void HouseMenu::onNews() {
 }
 
 void HouseMenu::onTapMenu() {
-  // The menu dialog is not part of the game yet.
-  Singleton<Log>::getInstance()->print("Classes/scene/house/HouseMenu", __LINE__, "menu dialog is not built");
+  MenuDialog* dialog = MenuDialog::create();
+  if (!dialog) {
+    Singleton<Log>::getInstance()->error("Classes/scene/house/HouseMenu", __LINE__, "the menu could not be built");
+    return;
+  }
+  Events events = _events;
+  dialog->setUseCallback([events](ItemDefine::eITEM_TYPE type, const ItemDefine::ItemInfo& item) {
+    if (events.onUseItem) events.onUseItem(type, item);
+  });
+  dialog->setBuyCallback([events](const ItemDefine::ItemInfo& item) {
+    if (events.onBuyItem) events.onBuyItem(item);
+  });
+  dialog->setNewsCallback([this] { onNews(); });
+  DialogConductor::getInstance().showWithBackKey(dialog, _param->rootNode, kDialogZOrder, AudioManager::SE_NONE);
 }
 
 }  // namespace house

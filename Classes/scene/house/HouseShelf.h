@@ -1,14 +1,21 @@
 #pragma once
-// The care button and the shelf panel with the food, goods and golden lists. For now empty: no button,
-// no panel; the controller's calls do nothing.
+// The care button at the bottom right of the room, its bouncing mark (shown while no food is active) and
+// the shelf panel with the food, goods and golden lists. The shelf holds no game rules: it opens and closes
+// the panel, keeps the mark up to date and relays the panel's events to the controller.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "util/ItemDefine.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+class TouchSprite;
+
 namespace house {
 
+class HouseShelfUi;
 struct HouseParam;
 
 class HouseShelf {
@@ -32,8 +39,12 @@ class HouseShelf {
     std::function<void()> onGetAlbum;
   };
 
+  static constexpr const char* kCareButtonPath = "image/house/shelf/btn_care.png";
+  static constexpr int kButtonZOrder = 21;
+  static constexpr int kPanelZOrder = 26;
+
   HouseShelf(HouseParam* param, const Data& data, const Events& events);
-  virtual ~HouseShelf() = default;
+  virtual ~HouseShelf();
 
   void update();
   void updateUi();
@@ -43,12 +54,21 @@ class HouseShelf {
   void hideBtn();
   void changeActiveFood(const std::string& foodId);
 
+  TouchSprite* getCareButton() const { return _careButton; }
+  engine::Node* getCareMark() const { return _careMark; }
+  HouseShelfUi* getPanel() const { return _panel; }
+
   HouseShelf(const HouseShelf&) = delete;
   HouseShelf& operator=(const HouseShelf&) = delete;
 
  private:
+  void onTapCare();
+
   HouseParam* _param;
   Events _events;
+  TouchSprite* _careButton = nullptr;  // children of the house root
+  engine::Node* _careMark = nullptr;
+  HouseShelfUi* _panel = nullptr;
 };
 
 }  // namespace house
