@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 
 #include "engine/base/Random.h"
 #include "platform/AdvertiseManager.h"
@@ -45,8 +46,9 @@ void useTimeZone(const std::string& zone) {
 
 void seedGame(uint32_t seed) {
   engine::Random::seed(seed);
-  house::HouseTibboNode::setParadeSeedSource(
-      [] { return static_cast<uint32_t>(engine::Random::intRange(0, 0x7fffffff)); });
+  // A stream of its own, so that a parade draws nothing from the game's.
+  auto parade = std::make_shared<std::mt19937>(seed);
+  house::HouseTibboNode::setParadeSeedSource([parade] { return static_cast<uint32_t>((*parade)()); });
 }
 
 std::shared_ptr<AdTicks> AdTicks::install() {

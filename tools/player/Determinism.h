@@ -16,7 +16,7 @@ bool parseStartTime(const std::string& text, long long* millis);
 // Sets TZ for this process.
 void useTimeZone(const std::string& zone);
 
-// Seeds engine::Random and makes the parade's shuffle take its seeds from it.
+// Seeds engine::Random, and the parade's shuffle from a stream of its own with the same seed.
 void seedGame(uint32_t seed);
 
 // The ad polling thread's wait, let through once per frame by the main thread.
