@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "data/HouseUserData.h"
 #include "data/ItemUserData.h"
 #include "data/SqliteManager.h"
@@ -32,11 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kRowsPerTable = 10;
 constexpr char kBenchKey[] = "bench-key-12";  // any 12 characters cost the same
 
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern + "/";
-}
+using benchsupport::makeTempFolder;
 
 std::string script(const std::string& asset) {
   std::string text = engine::FileUtils::getInstance().getStringFromFile(asset);
@@ -210,34 +207,27 @@ struct SnapshotRows {
   std::vector<HouseSnapshotServant> servants;
 };
 
-// The save as it was: the four re-reads after the commit, each on a connection of its own.
-void BM_SnapshotHouseUserData(benchmark::State& state) {
+// One save of the rows, read back inside the transaction (on the committing connection) or after it.
+void saveSnapshots(benchmark::State& state, bool readInside) {
   GameDatabase database;
   const SnapshotRows rows;
   size_t read = 0;
   for (auto _ : state) {
     SqliteTransaction save;
     rows.write();
+    if (readInside) read += SnapshotRows::read();
     save.commit();
-    read += SnapshotRows::read();
+    if (!readInside) read += SnapshotRows::read();
   }
   benchmark::DoNotOptimize(read);
 }
+
+// The save as it was: the four re-reads after the commit, each on a connection of its own.
+void BM_SnapshotHouseUserData(benchmark::State& state) { saveSnapshots(state, false); }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
 
 // The house's save: the same rows read back on the committing connection before it closes.
-void BM_SnapshotHouseSave(benchmark::State& state) {
-  GameDatabase database;
-  const SnapshotRows rows;
-  size_t read = 0;
-  for (auto _ : state) {
-    SqliteTransaction save;
-    rows.write();
-    read += SnapshotRows::read();
-    save.commit();
-  }
-  benchmark::DoNotOptimize(read);
-}
+void BM_SnapshotHouseSave(benchmark::State& state) { saveSnapshots(state, true); }
 BENCHMARK(BM_SnapshotHouseSave)->Unit(benchmark::kMicrosecond);
 
 // Its steps apart: a connection opened, keyed and closed; the writes and commit (with their connection's

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "bench/BenchSupport.h"
 #include "data/HouseUserData.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
@@ -44,28 +45,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr long kHourFrames = 3600L * kFramesPerSecond;
 constexpr int kMaxStartFrames = 1200;
 
-struct HeldSleep {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  void sleep() {
-    std::unique_lock<std::mutex> lock(mutex);
-    opened.wait(lock, [this] { return open; });
-  }
-  void release() {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      open = true;
-    }
-    opened.notify_all();
-  }
-};
-
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern + "/";
-}
+using benchsupport::makeTempFolder;
 
 // Game time follows the frames: whole milliseconds, 1000 every 60 frames.
 void frame() {
@@ -149,7 +129,7 @@ int main(int argc, char** argv) {
   const std::string folder = makeTempFolder();
   engine::FileUtils::getInstance().setWritablePath(folder);
   GameClock::setManualMillis(1906506000000LL);  // 2030/06/01 10:00:00 in Tokyo
-  auto held = std::make_shared<HeldSleep>();
+  auto held = std::make_shared<benchsupport::HeldSleep>();
   AdvertiseManager::getInstance().setSleep([held](std::chrono::milliseconds) { held->sleep(); });
   host::installSimulatedServices(host::JavaHost::getInstance());
   AppDelegate app;

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "bench/BenchSupport.h"
 #include "data/MasterCacheManager.h"
 #include "data/StaminaManager.h"
 #include "data/UserManager.h"
@@ -50,22 +51,7 @@ namespace fs = std::filesystem;
 constexpr auto kWait = std::chrono::seconds(60);
 constexpr int kMaxFrames = 600;
 
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern + "/";
-}
-
-// The ad polling thread's wait, opened only at exit.
-struct HeldSleep {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  void sleep() {
-    std::unique_lock<std::mutex> lock(mutex);
-    opened.wait(lock, [this] { return open; });
-  }
-};
+using benchsupport::makeTempFolder;
 
 void frame() {
   engine::Director::getInstance()->mainLoop();
@@ -154,7 +140,7 @@ int main(int argc, char** argv) {
   host::useSourceTreeResources();
   const std::string launchFolder = makeTempFolder();
   engine::FileUtils::getInstance().setWritablePath(launchFolder);
-  auto held = std::make_shared<HeldSleep>();
+  auto held = std::make_shared<benchsupport::HeldSleep>();
   AdvertiseManager::getInstance().setSleep([held](std::chrono::milliseconds) { held->sleep(); });
   host::installSimulatedServices(host::JavaHost::getInstance());
   AppDelegate app;
@@ -167,11 +153,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  {
-    std::lock_guard<std::mutex> lock(held->mutex);
-    held->open = true;
-  }
-  held->opened.notify_all();
+  held->release();
   AdvertiseManager::getInstance().reset();
   host::JavaThread::getInstance().waitUntilIdle(kWait);
   engine::Director::getInstance()->reset();
