@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "data/HouseUserData.h"
 #include "engine/base/Random.h"
 #include "scene/house/HouseController.h"
 #include "scene/house/HouseParam.h"
@@ -14,6 +16,7 @@
 #include "scene/house/ServantHouseNode.h"
 #include "scene/title/TitleDebug.h"
 #include "support/HouseTest.h"
+#include "util/GameClock.h"
 
 namespace {
 
@@ -43,8 +46,13 @@ class SeededHouseTest : public housetest::HouseTest {
     return ids;
   }
 
-  // The room's servants, as the snapshot keeps them, every ten seconds of a minute in a new house.
-  std::vector<std::string> minuteOfServants(uint32_t seed) {
+  // The room's servants, as the snapshot keeps them, every ten seconds of a minute in a new house on an
+  // empty room at the same time.
+  std::vector<std::string> minuteOfServants(uint32_t seed, std::time_t start) {
+    GameClock::setManualMillis(static_cast<std::int64_t>(start) * 1000);
+    HouseUserData::deleteHouseSnapshot();
+    HouseUserData::deleteHouseSnapshotServant();
+    HouseUserData::deleteHouseSnapshotPoo();
     engine::Random::seed(seed);
     rebuildHouse();
     std::vector<std::string> seen;
@@ -75,10 +83,11 @@ TEST_F(SeededHouseTest, TheSameSeedBringsTheSameServantsOverAMinute) {
   for (int n = 0; n < 600 && !completed; ++n) frame();
   ASSERT_TRUE(completed);
   HouseTibboNode::setParadeSeedSource([] { return static_cast<uint32_t>(engine::Random::intRange(0, 0x7fffffff)); });
-  const std::vector<std::string> first = minuteOfServants(3);
+  const std::time_t start = GameClock::nowSeconds();
+  const std::vector<std::string> first = minuteOfServants(3, start);
   EXPECT_NE(first.back(), "") << "no servant came within a minute";
-  EXPECT_EQ(minuteOfServants(3), first);
-  EXPECT_NE(minuteOfServants(4), first);
+  EXPECT_EQ(minuteOfServants(3, start), first);
+  EXPECT_NE(minuteOfServants(4, start), first);
 }
 
 }  // namespace
