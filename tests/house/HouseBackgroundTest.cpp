@@ -58,9 +58,10 @@ class HouseBackgroundTest : public roomtest::RoomTest {
     }
     return found;
   }
-  static void endTutorial10() {
+  static void setTutorial10Finished(bool finished) {
     UserDefaultManager::getInstance().setBool(UserDefaultManager::TUTORIAL_FINISHED,
-                                              TutorialConductor::getInstance().getSubKey(TutorialConductor::TYPE_10), true);
+                                              TutorialConductor::getInstance().getSubKey(TutorialConductor::TYPE_10),
+                                              finished);
   }
 };
 
@@ -129,13 +130,24 @@ TEST_F(HouseBackgroundTest, ADailyVideoWithoutRewardShowsTheEndAndOffersAgainAtT
   EXPECT_EQ(lastDailyMedal(), 0);
 }
 
-TEST_F(HouseBackgroundTest, TheMedalOfferWaitsForTheTenthTutorial) {
+// A new player's house: the tutorials have not run.
+class HouseBackgroundNewPlayerTest : public HouseBackgroundTest {
+ protected:
+  HouseBackgroundNewPlayerTest() { withTutorials_ = true; }
+};
+
+TEST_F(HouseBackgroundNewPlayerTest, TheMedalOfferWaitsForTheTenthTutorial) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 1;
+  // Whatever the count reached while the house entered, it stands still while the tutorial is not done,
+  // and goes on from there once it is.
+  setTutorial10Finished(false);
+  const int counted = room()->getPrCount();
+  ASSERT_LT(counted, 7200);
   roomSteps(8000);
-  EXPECT_EQ(room()->getPrCount(), 0);
-  EXPECT_FALSE(room()->getPrLayer()->isVisible());
-  endTutorial10();
-  roomSteps(7200);
+  EXPECT_EQ(room()->getPrCount(), counted);
+  EXPECT_FALSE(room()->isPrShown());
+  setTutorial10Finished(true);
+  roomSteps(7200 - counted);
   EXPECT_FALSE(room()->isPrShown());
   roomSteps(1);
   EXPECT_TRUE(room()->isPrShown());
@@ -171,7 +183,7 @@ class HouseKemboBusyTest : public HouseBackgroundTest, public ::testing::WithPar
 
 TEST_P(HouseKemboBusyTest, ABusyFirstCharacterHidesTheOfferAndStopsItsCount) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 1;
-  endTutorial10();
+  setTutorial10Finished(true);
   roomSteps(7201);
   ASSERT_TRUE(room()->isPrShown());
   const int count = room()->getPrCount();
@@ -201,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(States, HouseKemboBusyTest,
 
 TEST_F(HouseBackgroundTest, TheOfferIsDrawnOneInRate) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 4;
-  endTutorial10();
+  setTutorial10Finished(true);
   engine::Random::seed(3);
   std::vector<bool> expected;
   for (int i = 0; i < 40; ++i) expected.push_back(engine::Random::intRange(1, 4) == 1);
@@ -216,7 +228,7 @@ TEST_F(HouseBackgroundTest, TheOfferIsDrawnOneInRate) {
 
 TEST_F(HouseBackgroundTest, ARateBelowOneDrawsNoOfferAndSaysSoOnce) {
   MasterCacheManager::getInstance()->house.kembo_pr_medal_rate = 0;
-  endTutorial10();
+  setTutorial10Finished(true);
   clearLog();
   roomSteps(7201 * 3);
   EXPECT_FALSE(room()->isPrShown());
@@ -229,7 +241,7 @@ TEST_F(HouseBackgroundTest, TappingTheOfferGrantsItsMedalsThenOffersTheVideoWort
   House& tuning = MasterCacheManager::getInstance()->house;
   tuning.kembo_pr_medal_rate = 1;
   tuning.pr_medal_count = 7;
-  endTutorial10();
+  setTutorial10Finished(true);
   roomSteps(7201);
   ASSERT_TRUE(room()->getPrLayer()->isVisible());
   const std::int64_t before = medals();

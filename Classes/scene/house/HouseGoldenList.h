@@ -1,13 +1,24 @@
 #pragma once
-// The golden tab's list of the shelf panel. For now empty: no cards; it only shows and hides with its tab.
+// The golden tab of the shelf: a scrolling row of every golden item of the master data (owned ones in
+// colour with their level), the count of placed items against the room's limit, a shop button opening the
+// golden gacha and an edit button starting the room's edit mode. A tap on an owned item opens its detail.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "scene/house/HouseShelfListBase.h"
 #include "util/ItemDefine.h"
 
+class ScrollLayer;
+
+namespace engine {
+class Label;
+}  // namespace engine
+
 namespace house {
 
+class HouseGoldenDetailDialog;
+class HouseGoldenShelfItem;
 struct HouseParam;
 
 class HouseGoldenList : public HouseShelfListBase {
@@ -21,22 +32,49 @@ class HouseGoldenList : public HouseShelfListBase {
     std::function<void(const ItemDefine::ItemInfo& item)> onBuyItem;
   };
 
+  static constexpr int kBasePlaces = 3;
+  static constexpr float kCardWidth = 175;
+  static constexpr int kDialogZOrder = 28;
+  static constexpr const char* kShopButtonPath = "image/house/shelf/tab/golden/btn_golden_shop.png";
+  static constexpr const char* kEditButtonPath = "image/house/shelf/tab/golden/btn_golden_edit.png";
+
   static HouseGoldenList* create(HouseParam* param, const Data& data, const Events& events);
 
   void update() override {}
-  void setActive(bool active) override { setVisible(active); }
-  void updateUi() override {}
+  void setActive(bool active) override;
+  void updateUi() override;
 
-  HouseParam* getParam() const { return _param; }
+  void remakeNowCountLabel();
+  // 3 and the places bought (setting 25).
+  static int getMaxOnPlace();
+  bool isMaxOnPlace() const;
+  void onClickGolden(const std::string& goldenId);
+
+  HouseGoldenDetailDialog* getDetailDialog() const { return _detailDialog; }
+  ScrollLayer* getScrollLayer() const { return _scrollLayer; }
   const Events& getEvents() const { return _events; }
+  const std::map<std::string, HouseGoldenShelfItem*>& getItems() const { return _items; }
+  engine::Node* getMainNode() const { return _mainNode; }
+  engine::Node* getNothingNode() const { return _nothingNode; }
+  engine::Label* getCountLabel() const { return _countLabel; }
 
  protected:
   HouseGoldenList() = default;
   ~HouseGoldenList() override = default;
+  using engine::Node::init;
+  bool initList();
 
  private:
+  void openShop();
+
   HouseParam* _param = nullptr;
   Events _events;
+  HouseGoldenDetailDialog* _detailDialog = nullptr;  // a child of the house root
+  ScrollLayer* _scrollLayer = nullptr;
+  std::map<std::string, HouseGoldenShelfItem*> _items;
+  engine::Node* _mainNode = nullptr;
+  engine::Label* _countLabel = nullptr;
+  engine::Node* _nothingNode = nullptr;
 };
 
 }  // namespace house
