@@ -288,18 +288,17 @@ TEST_F(HouseGoldenTest, AnItemOrServantMissingFromTheMasterDataIsLeftOutAndDropp
 }
 
 TEST_F(HouseGoldenTest, AProductionThatCannotBeGrantedKeepsItsTimeForLater) {
-  // A servant the player holds already cannot be inserted again: the grant fails and is rolled back.
-  ServantUserData::insertServantUser("1", 1);
-  putGolden(golden("1", autoEffect(60, 1, ItemDefine::SERVANT)));
-  Golden g = master().getGoldenMast("1");
-  g.effect_vlist[0].item_id = "1";
-  putGolden(g);
+  putGolden(golden("1", autoEffect(60, 1)));
   putGolden(golden("2", autoEffect(60, 10)));
   place("1", 120);
   place("2", 120);
   const std::int64_t before = count(ItemDefine::COIN);
+  // The coins' row refuses every change: the grant's statement fails and the list is rolled back.
+  SqliteManager::getInstance()->insertOrUpdate(
+      "create trigger keep_items before update on item_user begin select raise(abort, 'kept'); end;");
   clearLog();
   build();
+  SqliteManager::getInstance()->insertOrUpdate("drop trigger keep_items;");
   EXPECT_EQ(logLines("golden production not granted").size(), 1u);
   EXPECT_EQ(lastEffectAgo("1"), 120);
   EXPECT_EQ(lastEffectAgo("2"), 120);
