@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "data/HouseUserData.h"
 #include "data/ItemUserData.h"
 #include "data/SqliteManager.h"
@@ -32,11 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kRowsPerTable = 10;
 constexpr char kBenchKey[] = "bench-key-12";  // any 12 characters cost the same
 
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern + "/";
-}
+using benchsupport::makeTempFolder;
 
 std::string script(const std::string& asset) {
   std::string text = engine::FileUtils::getInstance().getStringFromFile(asset);
@@ -178,22 +175,18 @@ class GameDatabase {
   std::string _folder;
 };
 
-void BM_SnapshotHouseUserData(benchmark::State& state) {
-  GameDatabase database;
-  std::vector<HouseSnapshotPoo> poo;
-  std::vector<HouseSnapshotGolden> golden;
-  std::vector<HouseSnapshotServant> servants;
-  const std::time_t now = 1720000000;
-  std::tm local{};
-  localtime_r(&now, &local);
-  for (int i = 0; i < kRowsPerTable; ++i) {
-    poo.push_back({i, 100 + i, 200 + i, 5, 0});
-    golden.push_back({std::to_string(i + 1), 300 + i, 400, local});
-    servants.push_back({std::to_string(i + 1), 1, i});
+// The rows of one room snapshot.
+struct SnapshotRows {
+  SnapshotRows() {
+    const std::time_t now = 1720000000;
+    localtime_r(&now, &local);
+    for (int i = 0; i < kRowsPerTable; ++i) {
+      poo.push_back({i, 100 + i, 200 + i, 5, 0});
+      golden.push_back({std::to_string(i + 1), 300 + i, 400, local});
+      servants.push_back({std::to_string(i + 1), 1, i});
+    }
   }
-  size_t read = 0;
-  for (auto _ : state) {
-    SqliteTransaction save;
+  void write() const {
     HouseUserData::deleteHouseSnapshot();
     HouseUserData::deleteHouseSnapshotPoo();
     HouseUserData::deleteHouseSnapshotGolden();
@@ -202,15 +195,76 @@ void BM_SnapshotHouseUserData(benchmark::State& state) {
     HouseUserData::insertHouseSnapshotPoo(poo);
     HouseUserData::insertHouseSnapshotGolden(golden);
     HouseUserData::insertHouseSnapshotServant(servants);
+  }
+  static size_t read() {
+    return HouseUserData::selectHouseSnapshot().id.size() + HouseUserData::selectHouseSnapshotPooVlist().size() +
+           HouseUserData::selectHouseSnapshotGoldenMap().size() + HouseUserData::selectHouseSnapshotServantMap().size();
+  }
+
+  std::tm local{};
+  std::vector<HouseSnapshotPoo> poo;
+  std::vector<HouseSnapshotGolden> golden;
+  std::vector<HouseSnapshotServant> servants;
+};
+
+// One save of the rows, read back inside the transaction (on the committing connection) or after it.
+void saveSnapshots(benchmark::State& state, bool readInside) {
+  GameDatabase database;
+  const SnapshotRows rows;
+  size_t read = 0;
+  for (auto _ : state) {
+    SqliteTransaction save;
+    rows.write();
+    if (readInside) read += SnapshotRows::read();
     save.commit();
-    read += HouseUserData::selectHouseSnapshot().id.size();
-    read += HouseUserData::selectHouseSnapshotPooVlist().size();
-    read += HouseUserData::selectHouseSnapshotGoldenMap().size();
-    read += HouseUserData::selectHouseSnapshotServantMap().size();
+    if (!readInside) read += SnapshotRows::read();
   }
   benchmark::DoNotOptimize(read);
 }
+
+// The save as it was: the four re-reads after the commit, each on a connection of its own.
+void BM_SnapshotHouseUserData(benchmark::State& state) { saveSnapshots(state, false); }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
+
+// The house's save: the same rows read back on the committing connection before it closes.
+void BM_SnapshotHouseSave(benchmark::State& state) { saveSnapshots(state, true); }
+BENCHMARK(BM_SnapshotHouseSave)->Unit(benchmark::kMicrosecond);
+
+// Its steps apart: a connection opened, keyed and closed; the writes and commit (with their connection's
+// open); the four reads inside the transaction.
+void BM_SnapshotStepOpenKeyClose(benchmark::State& state) {
+  GameDatabase database;
+  SqliteManager* db = SqliteManager::getInstance();
+  for (auto _ : state) {
+    db->open();
+    db->close();
+  }
+}
+BENCHMARK(BM_SnapshotStepOpenKeyClose)->Unit(benchmark::kMicrosecond);
+
+void BM_SnapshotStepWritesAndCommit(benchmark::State& state) {
+  GameDatabase database;
+  const SnapshotRows rows;
+  SqliteManager* db = SqliteManager::getInstance();
+  for (auto _ : state) {
+    db->startTransactionWithOpen();
+    rows.write();
+    db->commitTransactionWithClose();
+  }
+}
+BENCHMARK(BM_SnapshotStepWritesAndCommit)->Unit(benchmark::kMicrosecond);
+
+void BM_SnapshotStepReadsInside(benchmark::State& state) {
+  GameDatabase database;
+  const SnapshotRows rows;
+  SqliteTransaction save;
+  rows.write();
+  size_t read = 0;
+  for (auto _ : state) read += SnapshotRows::read();
+  benchmark::DoNotOptimize(read);
+  save.commit();
+}
+BENCHMARK(BM_SnapshotStepReadsInside)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleStatementRead(benchmark::State& state) {
   GameDatabase database;

@@ -1,6 +1,8 @@
 // Cost of the start, from the title's tap to the hand-over to the house, in CPU time of the whole process
 // (the main thread, the simulated Java thread answering the cloud reads, and the database build thread).
 //
+// Each start ends once the house has run its first step.
+//
 // BM_StartFresh: a new save each time: the database is built from the scripts, every master collection is
 // read from the simulated cloud and stored in the local cache.
 // BM_StartAgain: the same save each time, with nothing in memory, as a second launch of the app: no build,
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "bench/BenchSupport.h"
 #include "data/MasterCacheManager.h"
 #include "data/StaminaManager.h"
 #include "data/UserManager.h"
@@ -37,6 +40,8 @@
 #include "platform/MsgManager.h"
 #include "scene/BaseScene.h"
 #include "scene/SceneUtil.h"
+#include "scene/house/HouseController.h"
+#include "scene/house/SceneHouse.h"
 #include "scene/title/SceneTitle.h"
 
 namespace {
@@ -46,22 +51,7 @@ namespace fs = std::filesystem;
 constexpr auto kWait = std::chrono::seconds(60);
 constexpr int kMaxFrames = 600;
 
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern + "/";
-}
-
-// The ad polling thread's wait, opened only at exit.
-struct HeldSleep {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-  void sleep() {
-    std::unique_lock<std::mutex> lock(mutex);
-    opened.wait(lock, [this] { return open; });
-  }
-};
+using benchsupport::makeTempFolder;
 
 void frame() {
   engine::Director::getInstance()->mainLoop();
@@ -87,15 +77,17 @@ void openTitle(const std::string& folder) {
   }
 }
 
-// Taps the title and steps until the house is on its way (its fade asked for or running); false when it
-// never was.
+// Taps the title and steps until the house has run its first step (its state loaded, its components
+// made and updated once); false when it never did.
 bool tapToHouse() {
   engine::Director* director = engine::Director::getInstance();
+  BaseScene* title = SceneUtil::getRunningBaseScene();
   engine::TestDriver::tap(engine::Vec2(BaseScene::kDesignCenterX, BaseScene::kDesignCenterY));
   for (int n = 0; n < kMaxFrames; ++n) {
     host::JavaThread::getInstance().waitUntilIdle(kWait);
     title::SceneTitle::waitForBuilds(kWait);
-    if (director->getPendingScene() || director->isTransitionRunning()) return true;
+    auto* house = dynamic_cast<house::SceneHouse*>(SceneUtil::getRunningBaseScene());
+    if (house && house != title && house->getController() && house->getController()->getStepCount() > 0) return true;
     director->mainLoop();
   }
   return false;
@@ -148,7 +140,7 @@ int main(int argc, char** argv) {
   host::useSourceTreeResources();
   const std::string launchFolder = makeTempFolder();
   engine::FileUtils::getInstance().setWritablePath(launchFolder);
-  auto held = std::make_shared<HeldSleep>();
+  auto held = std::make_shared<benchsupport::HeldSleep>();
   AdvertiseManager::getInstance().setSleep([held](std::chrono::milliseconds) { held->sleep(); });
   host::installSimulatedServices(host::JavaHost::getInstance());
   AppDelegate app;
@@ -161,11 +153,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  {
-    std::lock_guard<std::mutex> lock(held->mutex);
-    held->open = true;
-  }
-  held->opened.notify_all();
+  held->release();
   AdvertiseManager::getInstance().reset();
   host::JavaThread::getInstance().waitUntilIdle(kWait);
   engine::Director::getInstance()->reset();

@@ -80,6 +80,11 @@ const Value* UserDefault::find(const std::string& key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
+ValueMap UserDefault::getValues() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return values_;
+}
+
 bool UserDefault::hasKey(const std::string& key) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return find(key) != nullptr;

@@ -38,6 +38,8 @@ class UserDefault {
   void setString(const std::string& key, const std::string& value);
 
   bool hasKey(const std::string& key) const;
+  // A copy of every key and its value.
+  ValueMap getValues() const;
   void deleteKey(const std::string& key);
 
   // The store's file (writable folder + kFileName).

@@ -13,7 +13,7 @@ std::string shortName(const std::string& file) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-const char* levelText(Log::Level level) {
+std::string levelText(Log::Level level) {
   switch (level) {
     case Log::Level::Warning: return "warning ";
     case Log::Level::Error: return "error ";
@@ -31,8 +31,10 @@ std::string stamp(long frame) {
 
 void GameLogPrinter::write(const Log::Line& line) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::printf("%s %s%s: %s\n", stamp(frame_).c_str(), levelText(line.level), shortName(line.file).c_str(),
-              line.text.c_str());
+  const std::string text = levelText(line.level) + shortName(line.file) + ": " + line.text;
+  std::printf("%s %s\n", stamp(frame_).c_str(), text.c_str());
+  lines_.push_back(text);
+  if (line.level == Log::Level::Error) errors_.push_back(text);
   std::fflush(stdout);
 }
 
@@ -40,6 +42,25 @@ void GameLogPrinter::print(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::printf("%s %s\n", stamp(frame_).c_str(), text.c_str());
   std::fflush(stdout);
+  lines_.push_back(text);
+}
+
+size_t GameLogPrinter::lineCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lines_.size();
+}
+
+long GameLogPrinter::find(size_t from, const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (size_t i = from; i < lines_.size(); ++i) {
+    if (lines_[i].find(text) != std::string::npos) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+std::vector<std::string> GameLogPrinter::errorLines() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return errors_;
 }
 
 }  // namespace player

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "util/Log.h"
 
@@ -19,9 +20,18 @@ class GameLogPrinter : public Log::Sink {
   // A line of the player's own, in the same stream.
   void print(const std::string& text);
 
+  // The lines printed so far (without stamps), for the script's expect steps.
+  size_t lineCount();
+  // The first line from `from` on that holds `text`; -1 when none does.
+  long find(size_t from, const std::string& text);
+  // The error lines printed so far.
+  std::vector<std::string> errorLines();
+
  private:
   std::mutex mutex_;
   std::atomic<long> frame_{0};
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
 };
 
 }  // namespace player

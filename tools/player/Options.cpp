@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/player/Determinism.h"
+
 namespace player {
 namespace {
 
@@ -17,7 +19,7 @@ bool parseSeconds(const char* text, double* out) {
 void printUsage(FILE* out) {
   std::fprintf(out,
                "Usage: wumbleton-play [--seconds S] [--save DIR] [--capture DIR [--capture-every S]] [--script FILE]\n"
-               "                     [--comp-data] [--seed N] [--help]\n"
+               "                     [--comp-data] [--seed N] [--start-time T] [--time-zone Z] [--dump-rows FILE] [--help]\n"
                "Launches the game headless on the simulated phone, taps the title once it is shown and runs\n"
                "at 60 frames per second of game time.\n"
                "  --seconds S          seconds of game time to run (default: until the house has run %.0f s)\n"
@@ -31,7 +33,10 @@ void printUsage(FILE* out) {
                "                       over (see tools/player/Script.h)\n"
                "  --comp-data          before the title's tap, complete the player's data: every servant at the\n"
                "                       top level, favourites, every motion, the last affection level\n"
-               "  --seed N             restart the game's random source with seed N once it has launched\n"
+               "  --seed N             seeds the game's random source and the servants' parade with N\n"
+               "  --start-time T       the game's clock starts at T, \"YYYY/MM/DD hh:mm:ss\" (default: now)\n"
+               "  --time-zone Z        the run's time zone (default Asia/Tokyo)\n"
+               "  --dump-rows FILE     at the end, write every saved table row and setting to FILE\n"
                "  --help               show this text\n",
                Options::kHouseSeconds);
   printMiniGameUsage(out);
@@ -57,11 +62,23 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.saveFolder = argv[++i];
     } else if (arg == "--script" && hasValue) {
       options.scriptFile = argv[++i];
+    } else if (arg == "--seed" && hasValue) {
+      char* end = nullptr;
+      const unsigned long seed = std::strtoul(argv[++i], &end, 10);
+      if (!end || end == argv[i] || *end != '\0' || seed > 0xffffffffUL || argv[i][0] == '-') {
+        std::fprintf(stderr, "wumbleton-play: --seed needs a number 0-4294967295, not '%s'\n", argv[i]);
+        return false;
+      }
+      options.seeded = true;
+      options.seed = static_cast<unsigned>(seed);
+    } else if (arg == "--start-time" && hasValue) {
+      options.startText = argv[++i];
+    } else if (arg == "--time-zone" && hasValue) {
+      options.timeZone = argv[++i];
+    } else if (arg == "--dump-rows" && hasValue) {
+      options.dumpRowsFile = argv[++i];
     } else if (arg == "--comp-data") {
       options.compData = true;
-    } else if (arg == "--seed" && hasValue) {
-      options.hasSeed = true;
-      options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--capture" && hasValue) {
       options.captureFolder = argv[++i];
     } else if (arg == "--capture-every" && hasValue) {
@@ -90,6 +107,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
   }
   if (!options.miniGame.taps.empty() && !options.miniGame.start) {
     std::fprintf(stderr, "wumbleton-play: --mini-game-tap needs --mini-game\n");
+    return false;
+  }
+  // The start time reads in the run's time zone.
+  useTimeZone(options.timeZone);
+  if (!options.startText.empty() && !parseStartTime(options.startText, &options.startMillis)) {
+    std::fprintf(stderr, "wumbleton-play: --start-time needs \"YYYY/MM/DD hh:mm:ss\", not '%s'\n",
+                 options.startText.c_str());
     return false;
   }
   if (options.saveFolder.empty()) {

@@ -22,9 +22,14 @@ struct Options {
   std::string scriptFile;
   // Complete the player's data before the title's tap (CompData.h).
   bool compData = false;
-  // The engine's random source restarted with this seed once the game has launched (--seed N).
-  bool hasSeed = false;
+  // Determinism (Determinism.h): the random seed, the frame clock's start, the time zone.
+  bool seeded = false;
   unsigned seed = 0;
+  std::string startText;
+  long long startMillis = -1;
+  std::string timeZone = "Asia/Tokyo";
+  // Where to write the saved rows at the end (RowDump.h).
+  std::string dumpRowsFile;
   bool help = false;
 };
 

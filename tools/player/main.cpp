@@ -27,11 +27,15 @@
 #include "scene/SceneUtil.h"
 #include "scene/album/SceneAlbum.h"
 #include "scene/house/SceneHouse.h"
-#include "engine/base/Random.h"
+#include "scene/miniGame/MGScene.h"
 #include "scene/splash/SceneSplash.h"
 #include "scene/title/SceneTitle.h"
 #include "tools/player/Captures.h"
 #include "tools/player/CompData.h"
+#include "tools/player/Determinism.h"
+#include "tools/player/DialogWatch.h"
+#include "tools/player/Holdings.h"
+#include "tools/player/RowDump.h"
 #include "tools/player/FieldReport.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/MiniGameRun.h"
@@ -70,16 +74,20 @@ std::string qualifiedName(const std::string& name) {
   return name;
 }
 
-// Game time follows the frames, from the real time at start.
+// Game time follows the frames, from the real time at start or the given start.
 class FrameClock {
  public:
-  FrameClock() { GameClock::setManualMillis(static_cast<long long>(std::time(nullptr)) * 1000); }
+  explicit FrameClock(long long startMillis) {
+    GameClock::setManualMillis(startMillis >= 0 ? startMillis : static_cast<long long>(std::time(nullptr)) * 1000);
+  }
   ~FrameClock() { GameClock::useRealTime(); }
   void toFrame(long frame) {
     const long long target = frame * 1000LL / kFramesPerSecond;
     GameClock::advance(std::chrono::milliseconds(target - doneMs_));
     doneMs_ = target;
   }
+  // Time that passes without frames (the game in the background).
+  void skip(double seconds) { GameClock::advance(std::chrono::milliseconds(std::llround(seconds * 1000))); }
 
  private:
   long long doneMs_ = 0;
@@ -129,7 +137,8 @@ int main(int argc, char** argv) {
 
   auto printer = std::make_shared<player::GameLogPrinter>();
   Singleton<Log>::getInstance()->setSink(printer);
-  FrameClock clock;
+  FrameClock clock(options.startMillis);
+  std::shared_ptr<player::AdTicks> adTicks = player::AdTicks::install();
   host::installSimulatedServices(host::JavaHost::getInstance());
   printer->print("save: " + save + (continuing ? " (continuing the saved game)" : " (new game)"));
 
@@ -139,10 +148,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (options.hasSeed) engine::Random::seed(options.seed);
+  // After the launch, which may draw from the random source itself.
+  if (options.seeded) player::seedGame(options.seed);
   engine::Director* director = engine::Director::getInstance();
   const double limit = options.seconds > 0 ? options.seconds : player::Options::kDefaultLimitSeconds;
-  const long lastFrame = std::lround(limit * kFramesPerSecond);
+  // A script of untimed steps ends by itself: its waits have limits.
+  const bool scriptEnds = !script.empty() && !script.hasTimedSteps();
+  const long lastFrame = std::lround((scriptEnds && options.seconds <= 0 ? 1e6 : limit) * kFramesPerSecond);
   const long houseFrames =
       std::lround(std::max(player::Options::kHouseSeconds, script.lastSecond() + 1) * kFramesPerSecond);
   const long everyFrames = std::lround(options.captureEvery * kFramesPerSecond);
@@ -159,6 +171,17 @@ int main(int argc, char** argv) {
   player::FieldReport fieldReport;
   player::RoomReport roomReport;
   bool titleTapPending = false;
+  player::DialogWatch dialogWatch;
+  long scriptDoneAt = -1;
+  player::Script::Game game;
+  game.sceneName = [&shownName] { return shownName; };
+  game.dialogs = [&dialogWatch](bool any) { return dialogWatch.shown(any); };
+  game.background = [&clock](double seconds) {
+    engine::TestDriver::sendBackground();
+    clock.skip(seconds);
+    engine::TestDriver::sendForeground();
+  };
+  game.startMiniGame = [] { SceneUtil::replaceScene(MiniGame::MGScene::createScene(), engine::Color3B::BLACK); };
   long frame = 0;
   for (frame = 1; frame <= lastFrame && !director->isEnded(); ++frame) {
     printer->setFrame(frame);
@@ -181,7 +204,11 @@ int main(int argc, char** argv) {
     }
     fieldReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
     roomReport.step(dynamic_cast<house::SceneHouse*>(running), *printer);
-    if (houseSince > 0) captureFailed |= !script.run(frame - houseSince, kFramesPerSecond, *printer, captures, when);
+    captureFailed |= !dialogWatch.afterFrame(*printer, captures, when);
+    captureFailed |= !script.run(frame, houseSince > 0 ? frame - houseSince : -1, kFramesPerSecond, game, *printer,
+                                 captures, when);
+    if (script.failedLine() > 0) break;
+    if (scriptDoneAt < 0 && !script.empty() && script.done()) scriptDoneAt = frame;
     if (shown && !settled && frame - shownSince >= kSettleFrames) {
       settled = true;
       if (captures.enabled()) captureFailed |= !captures.take(shownName, when);
@@ -200,12 +227,17 @@ int main(int argc, char** argv) {
       captureFailed |= !captures.take("every", when);
     }
     miniGame.afterFrame(frame);
-    if (options.seconds <= 0 && houseSince > 0 && frame - houseSince >= houseFrames && !miniGame.running()) break;
+    if (options.seconds <= 0 && scriptEnds) {
+      if (scriptDoneAt > 0 && frame - scriptDoneAt >= kFramesPerSecond) break;
+    } else if (options.seconds <= 0 && houseSince > 0 && frame - houseSince >= houseFrames && !miniGame.running()) {
+      break;
+    }
     if (options.seconds <= 0 && miniGame.finished()) break;
 
     // What the Java side and the database build post reaches the next frame, so every run goes alike.
     host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
     title::SceneTitle::waitForBuilds(kThreadWait);
+    adTicks->tick();
   }
   if (frame > lastFrame) frame = lastFrame;
   printer->setFrame(frame);
@@ -217,6 +249,7 @@ int main(int argc, char** argv) {
       "cloud requests: " + std::to_string(cloudRequests()),
       "done: " + std::to_string(director->getTotalFrames()) + " frames"};
   if (reached) closing.insert(closing.begin() + 1, "house at the end: " + player::describeRoom());
+  if (reached) closing.insert(closing.begin() + 2, player::describeHoldings());
   for (const std::string& line : closing) printer->print(line);
 
   const engine::AssetReport missing = engine::AssetReport::collect();
@@ -224,7 +257,29 @@ int main(int argc, char** argv) {
     if (!missing.empty()) closing.push_back(missing.format());
     captureFailed |= !captures.writePage(closing, player::stamp(frame));
   }
+  bool scriptFailed = script.failedLine() > 0;
+  if (!scriptFailed && scriptEnds && !script.done()) {
+    printer->print("script: the run ended before its steps did");
+    scriptFailed = true;
+  }
+  if (script.strict()) {
+    const std::vector<std::string> expected = script.expectedTexts();
+    for (const std::string& error : printer->errorLines()) {
+      if (std::none_of(expected.begin(), expected.end(),
+                       [&](const std::string& text) { return error.find(text) != std::string::npos; })) {
+        printer->print("script: an error no expect step names: " + error);
+        scriptFailed = true;
+      }
+    }
+  }
+  bool dumpFailed = false;
+  if (!options.dumpRowsFile.empty() && !player::writeRowDump(options.dumpRowsFile)) {
+    std::fprintf(stderr, "wumbleton-play: cannot write the rows to '%s'\n", options.dumpRowsFile.c_str());
+    dumpFailed = true;
+  }
+  adTicks->open();
   AdvertiseManager::getInstance().reset();
+  AdvertiseManager::getInstance().setSleep(nullptr);
   host::JavaThread::getInstance().waitUntilIdle(kThreadWait);
   title::SceneTitle::waitForBuilds(kThreadWait);
   shown = nullptr;
@@ -234,6 +289,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s", missing.format().c_str());
     return 1;
   }
-  if (!reached) return 1;
+  if (!reached || scriptFailed || dumpFailed) return 1;
   return captureFailed || miniGame.captureFailed() ? 1 : 0;
 }

@@ -320,15 +320,18 @@ void HouseController::saveSnapshot(bool force) {
       log()->error(kLogFile, __LINE__, "room snapshot not saved: %d statements failed, the last one kept", failed);
       return;
     }
+    // Read back on the committing connection: reads of their own would each open and key another one.
+    _param.loadSnapshot();
     db->commitTransactionWithClose();
   } catch (int code) {
     db->rollbackTransactionWithClose();
+    // The rows of the last save that did commit.
+    _param.loadSnapshot();
     log()->error(kLogFile, __LINE__, "room snapshot not saved (%s), tried again in another second",
                  describe(code).c_str());
     return;
   }
   _lastSaveTime = snapshot.snapshot_time;
-  _param.loadSnapshot();
 }
 
 void HouseController::enterTransitionDidFinish() {

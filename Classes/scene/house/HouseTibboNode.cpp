@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "data/MasterCacheManager.h"
 #include "engine/base/Random.h"
@@ -26,6 +27,17 @@ const engine::Vec2 HouseTibboNode::kLiftUpOffset(0, -125);
 namespace {
 
 constexpr const char* kSource = "Classes/scene/house/HouseTibboNode";
+
+HouseTibboNode::SeedSource& paradeSeedSource() {
+  static HouseTibboNode::SeedSource source;
+  return source;
+}
+
+uint32_t paradeSeed() {
+  if (const HouseTibboNode::SeedSource& source = paradeSeedSource()) return source();
+  std::random_device device;
+  return device();
+}
 constexpr const char* kPrFile = "flash/motion/tibbo_pr/tibbo_pr.lwf";
 
 FlashNode* makeMotion(HouseTibboNode::eMOTION motion) {
@@ -45,6 +57,8 @@ FlashNode* makeMotion(HouseTibboNode::eMOTION motion) {
 }
 
 }  // namespace
+
+void HouseTibboNode::setParadeSeedSource(SeedSource source) { paradeSeedSource() = std::move(source); }
 
 HouseTibboNode* HouseTibboNode::create(HouseParam* param, const Data&, const Events& events) {
   auto* node = new HouseTibboNode(param, events);
@@ -115,8 +129,7 @@ void HouseTibboNode::makeParade() {
     }
     _parade.emplace_back(first, second);
   }
-  std::random_device device;
-  std::mt19937 generator(device());
+  std::mt19937 generator(paradeSeed());
   std::shuffle(_parade.begin(), _parade.end(), generator);
   int z = 400;
   for (ParadePair& pair : _parade) {

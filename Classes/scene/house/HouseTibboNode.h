@@ -1,6 +1,7 @@
 #pragma once
 // The second character: waits and strolls anywhere in the field, can be dragged and dropped, is followed
 // by a parade of the player's favourite servants and now and then shows a medal offer.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
@@ -35,6 +36,11 @@ class HouseTibboNode : public engine::Node {
     std::function<void()> onDrop;
   };
   using ParadePair = std::pair<ServantHouseNode*, ServantHouseNode*>;
+  using SeedSource = std::function<uint32_t()>;
+
+  // Where the parade's shuffle takes its seed; empty (the default): the random device. The player and
+  // tests set it so that runs repeat.
+  static void setParadeSeedSource(SeedSource source);
 
   static constexpr float kStep = 0.4f;
   static constexpr int kMoveDrawStart = 239;
