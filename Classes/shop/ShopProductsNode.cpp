@@ -1,23 +1,17 @@
 #include "shop/ShopProductsNode.h"
 
-#include <algorithm>
 #include <new>
 
-#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "platform/MsgManager.h"
 #include "shop/ShopLabel.h"
 #include "ui/BuyButton.h"
 #include "ui/NumNode.h"
-#include "ui/ScrollLayer.h"
-#include "ui/TouchLayer.h"
 #include "util/StringUtil.h"
 
 namespace {
 
-constexpr const char* kHeaderPath = "image/common/shop/dialog_shopitemframe_header.png";
-constexpr const char* kCenterPath = "image/common/shop/dialog_shopitemframe_center.png";
-constexpr const char* kFooterPath = "image/common/shop/dialog_shopitemframe_footer.png";
 constexpr const char* kTimesPath = "image/common/num/num_timer_11.png";
 constexpr const char* kDigitPrefix = "image/common/num/num_timer_0";
 const engine::Color4B kGrey(71, 71, 71, 255);
@@ -39,13 +33,7 @@ bool ShopProductsNode::init(const Data& data, const Events& events) {
   _data = data;
   _events = events;
 
-  engine::Sprite* header = engine::Sprite::create(kHeaderPath);
-  engine::Scale9Sprite* center = engine::Scale9Sprite::create(kCenterPath);
-  engine::Sprite* footer = engine::Sprite::create(kFooterPath);
-  for (engine::Node* part : {static_cast<engine::Node*>(header), static_cast<engine::Node*>(center),
-                             static_cast<engine::Node*>(footer)}) {
-    if (part) addChild(part);
-  }
+  addFrame();
 
   if (engine::Sprite* picture = engine::Sprite::create(_data.imagePath)) {
     picture->setScale(0.8f);
@@ -97,11 +85,8 @@ bool ShopProductsNode::init(const Data& data, const Events& events) {
   });
   addChild(_buyButton);
 
-  _height = std::max(kMinHeight, static_cast<int>(_descriptionLabel->getContentSize().height + 15) + kMinHeight);
+  fitFrame(_descriptionLabel->getContentSize().height);
   const int half = _height / 2;
-  if (header) header->setPosition(0, static_cast<float>(half - 13));
-  if (center) center->setContentSize(engine::Size(center->getOriginalSize().width, static_cast<float>(_height - 26)));
-  if (footer) footer->setPosition(0, static_cast<float>(13 - half));
   _nameLabel->setPosition(-130, static_cast<float>(half - 30));
   _descriptionLabel->setPosition(-130, static_cast<float>(half - 50));
   _buyButton->setPosition(170, static_cast<float>(40 - half));
@@ -127,11 +112,4 @@ void ShopProductsNode::updateNowQty(std::int64_t delta) {
 void ShopProductsNode::updateEnable(bool enabled) {
   _buyButton->setEnable(enabled);
   _data.disabled = !enabled;
-}
-
-void ShopProductsNode::setScrollTouchTest(ScrollLayer* layer) {
-  _scrollLayer = layer;
-  TouchLayer* touch = _buyButton->getTouchLayer();
-  if (!touch) return;
-  touch->setAdditionalTouchTest([this](engine::Touch* t) { return !_scrollLayer || _scrollLayer->isTouchInLayer(t); });
 }

@@ -6,17 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "shop/ShopCardNode.h"
 #include "util/ItemDefine.h"
 
-namespace engine {
-class Label;
-}  // namespace engine
-
-class BuyButton;
-class ScrollLayer;
-
-class ShopProductsNode : public engine::Node {
+class ShopProductsNode : public ShopCardNode {
  public:
   struct Data {
     std::string id;  // the store product id on the medal tab; empty on the item tab
@@ -35,21 +28,14 @@ class ShopProductsNode : public engine::Node {
     std::function<void()> onClick;
   };
 
-  static constexpr int kMinHeight = 125;
-
   static ShopProductsNode* create(const Data& data, const Events& events);
 
   virtual bool init(const Data& data, const Events& events);
 
   void updateNowQty(std::int64_t delta);
   void updateEnable(bool enabled);
-  // The buy button takes a touch only inside the list's visible part.
-  void setScrollTouchTest(ScrollLayer* layer);
 
-  int getHeight() const { return _height; }
   const Data& getData() const { return _data; }
-  BuyButton* getBuyButton() const { return _buyButton; }
-  engine::Label* getNameLabel() const { return _nameLabel; }
   engine::Label* getDescriptionLabel() const { return _descriptionLabel; }
   engine::Label* getNowQtyLabel() const { return _nowQtyLabel; }
 
@@ -60,10 +46,6 @@ class ShopProductsNode : public engine::Node {
  private:
   Data _data;
   Events _events;
-  BuyButton* _buyButton = nullptr;
-  ScrollLayer* _scrollLayer = nullptr;
-  engine::Label* _nameLabel = nullptr;
   engine::Label* _descriptionLabel = nullptr;
   engine::Label* _nowQtyLabel = nullptr;
-  int _height = kMinHeight;
 };

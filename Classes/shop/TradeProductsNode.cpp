@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "platform/MsgManager.h"
 #include "shop/ShopLabel.h"
 #include "ui/BuyButton.h"
 #include "ui/NumNode.h"
-#include "ui/ScrollLayer.h"
-#include "ui/TouchLayer.h"
 
 namespace {
 
@@ -37,15 +35,7 @@ bool TradeProductsNode::init() {
   const engine::Color3B tint = _data.received ? engine::Color3B(220, 220, 220)
                                : _data.locked ? engine::Color3B(226, 249, 250)
                                               : engine::Color3B(172, 225, 228);
-  engine::Sprite* header = engine::Sprite::create("image/common/shop/dialog_shopitemframe_header.png");
-  engine::Scale9Sprite* center = engine::Scale9Sprite::create("image/common/shop/dialog_shopitemframe_center.png");
-  engine::Sprite* footer = engine::Sprite::create("image/common/shop/dialog_shopitemframe_footer.png");
-  for (engine::Node* part : {static_cast<engine::Node*>(header), static_cast<engine::Node*>(center),
-                             static_cast<engine::Node*>(footer)}) {
-    if (!part) continue;
-    part->setColor(tint);
-    addChild(part);
-  }
+  addFrame(&tint);
 
   const std::string picturePath =
       _data.iconPath.empty() ? ItemDefine::getItemImageFileName(_data.reward) : _data.iconPath;
@@ -106,21 +96,11 @@ bool TradeProductsNode::init() {
   });
   addChild(_buyButton);
 
-  _height = std::max(kMinHeight, static_cast<int>(description->getContentSize().height + 15) + kMinHeight);
+  fitFrame(description->getContentSize().height);
   const int half = _height / 2;
-  if (header) header->setPosition(0, static_cast<float>(half - 13));
-  if (center) center->setContentSize(engine::Size(center->getOriginalSize().width, static_cast<float>(_height - 26)));
-  if (footer) footer->setPosition(0, static_cast<float>(13 - half));
   _nameLabel->setPosition(-130, static_cast<float>(half - 15));
   description->setPosition(-130, static_cast<float>(half - 50));
   _buyButton->setPosition(170, static_cast<float>(40 - half));
   _receivedLabel->setPosition(_buyButton->getPosition());
   return true;
-}
-
-void TradeProductsNode::setScrollTouchTest(ScrollLayer* layer) {
-  _scrollLayer = layer;
-  TouchLayer* touch = _buyButton->getTouchLayer();
-  if (!touch) return;
-  touch->setAdditionalTouchTest([this](engine::Touch* t) { return !_scrollLayer || _scrollLayer->isTouchInLayer(t); });
 }

@@ -4,17 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "shop/ShopCardNode.h"
 #include "util/ItemDefine.h"
 
-namespace engine {
-class Label;
-}  // namespace engine
-
-class BuyButton;
-class ScrollLayer;
-
-class TradeProductsNode : public engine::Node {
+class TradeProductsNode : public ShopCardNode {
  public:
   struct Data {
     std::string id;        // the trade item id; "0" for the forever exchange
@@ -30,19 +23,11 @@ class TradeProductsNode : public engine::Node {
         onClick;
   };
 
-  static constexpr int kMinHeight = 125;
-
   static TradeProductsNode* create(const Data& data, const Events& events);
   virtual bool init();
 
-  // The buy button takes a touch only inside the list's visible part.
-  void setScrollTouchTest(ScrollLayer* layer);
-
   const Data& getData() const { return _data; }
-  BuyButton* getBuyButton() const { return _buyButton; }
-  engine::Label* getNameLabel() const { return _nameLabel; }
   engine::Label* getReceivedLabel() const { return _receivedLabel; }
-  int getHeight() const { return _height; }
 
  protected:
   TradeProductsNode() = default;
@@ -51,9 +36,5 @@ class TradeProductsNode : public engine::Node {
  private:
   Data _data;
   Events _events;
-  BuyButton* _buyButton = nullptr;
-  ScrollLayer* _scrollLayer = nullptr;
-  engine::Label* _nameLabel = nullptr;
   engine::Label* _receivedLabel = nullptr;
-  int _height = kMinHeight;
 };

@@ -44,22 +44,6 @@ std::string foodName(const std::string& foodId) {
   return msg().getMsg(CheckedFormat::format("food_name_%02d", StringUtil::toInt(foodId)).text);
 }
 
-std::int64_t coins() {
-  try {
-    return UserManager::getInstance()->getNowCount(ItemDefine::COIN);
-  } catch (...) {
-    return 0;
-  }
-}
-
-ItemDefine::ItemInfo item(ItemDefine::eITEM_TYPE type, const std::string& id, std::int64_t qty) {
-  ItemDefine::ItemInfo info;
-  info.type = type;
-  info.id = id;
-  info.qty = qty;
-  return info;
-}
-
 // Runs the writes inside one transaction. Statements that failed, or a spend whose completion did not run
 // while useItem ran, undo everything. False, with the cause, when it was rolled back.
 template <class Body>
@@ -91,14 +75,8 @@ bool runInTransaction(Body body, std::string& cause) {
 
 HouseFoodList* HouseFoodList::create(HouseParam* param, const Data& /*data*/, const Events& events) {
   auto* list = new HouseFoodList();
-  list->_param = param;
   list->_events = events;
-  if (!list->initList()) {
-    delete list;
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return initCreated(list, param);
 }
 
 bool HouseFoodList::initList() {
@@ -117,28 +95,15 @@ bool HouseFoodList::initList() {
     content->addChild(card);
     _items.push_back(card);
   }
-  const engine::Size visible = Util::getDisplayVisibleSize();
-  const float width = std::max(visible.width, static_cast<float>(foods.size()) * kCardWidth);
-  ScrollLayer::Option option;
-  option.horizontal = foods.size() > static_cast<size_t>(kScrollAbove);
-  _scrollLayer = ScrollLayer::create(visible, content, engine::Size(width, visible.height), option);
-  _scrollLayer->setPositionX((750 - visible.width) * 0.5f);
+  _scrollLayer = createCardRow(content, static_cast<float>(foods.size()) * kCardWidth,
+                               foods.size() > static_cast<size_t>(kScrollAbove), {_items.begin(), _items.end()});
   addChild(_scrollLayer);
-  ScrollLayer* scroll = _scrollLayer;
-  for (HouseFoodShelfItem* card : _items) {
-    card->setTouchTest([scroll](engine::Touch* touch) { return scroll->isTouchInLayer(touch); });
-  }
   setVisible(false);
   return true;
 }
 
 void HouseFoodList::updateUi() {
   for (HouseFoodShelfItem* card : _items) card->updateUi();
-}
-
-void HouseFoodList::showDialog(::Dialog* dialog) {
-  if (!dialog) return;
-  DialogConductor::getInstance().showWithBackKey(dialog, _param->rootNode, kDialogZOrder, AudioManager::SE_NONE);
 }
 
 void HouseFoodList::reportFailure(const char* what, const std::string& cause) {
@@ -155,7 +120,7 @@ void HouseFoodList::giveFood(const Food& food) {
 }
 
 void HouseFoodList::buyFood(const Food& food) {
-  if (coins() < food.price) {
+  if (countOf(ItemDefine::COIN) < food.price) {
     ConfirmDialog* confirm = ConfirmDialog::create(
         msg().getMsg("not_enough", msg().getMsg("item_type_name_000")) + "\n\n" + msg().getMsg("go_to_item_shop"),
         [this](ConfirmDialog* dialog) {
@@ -178,8 +143,8 @@ void HouseFoodList::buyFood(const Food& food) {
         const bool ok = runInTransaction(
             [&] {
               bool granted = false;
-              UserManager::getInstance()->useItem(item(ItemDefine::COIN, "", food.price), [&] {
-                UserManager::getInstance()->gainItem(item(ItemDefine::FOOD, food.id, 1));
+              UserManager::getInstance()->useItem(makeItem(ItemDefine::COIN, "", food.price), [&] {
+                UserManager::getInstance()->gainItem(makeItem(ItemDefine::FOOD, food.id, 1));
                 granted = true;
               });
               if (!granted) throw 1;
@@ -190,7 +155,7 @@ void HouseFoodList::buyFood(const Food& food) {
           return;
         }
         log()->print(kLogFile, __LINE__, "bought food %s for %d coins, %lld left", food.id.c_str(), food.price,
-                     static_cast<long long>(coins()));
+                     static_cast<long long>(countOf(ItemDefine::COIN)));
         _param->foodUserMap[food.id] = FoodUserData::selectFoodUser(food.id);
         updateUi();
         if (_events.onBuyFood) _events.onBuyFood();
@@ -232,7 +197,7 @@ void HouseFoodList::showFoodUpdateDialog(const std::string& foodId) {
   const Food food = MasterCacheManager::getInstance()->getFoodMast(foodId);
   const std::int64_t price = getReplacePrice();
   showDialog(ItemUseDialog::create(msg().getMsg("food_active_now"), ItemDefine::COIN, price, [this, food, price] {
-    if (coins() < price) {
+    if (countOf(ItemDefine::COIN) < price) {
       showGoToShopDialog(ItemDefine::COIN);
       return;
     }
@@ -251,16 +216,16 @@ void HouseFoodList::putFoodExecute(const Food& food, bool boosted, std::int64_t 
   const bool ok = runInTransaction(
       [&] {
         UserManager* users = UserManager::getInstance();
-        if (coinPrice > 0) users->useItem(item(ItemDefine::COIN, "", coinPrice), [] {});
+        if (coinPrice > 0) users->useItem(makeItem(ItemDefine::COIN, "", coinPrice), [] {});
         bool fed = false;
-        users->useItem(item(ItemDefine::FOOD, food.id, 1), [&] {
+        users->useItem(makeItem(ItemDefine::FOOD, food.id, 1), [&] {
           if (boosted) {
             const int seconds = MasterCacheManager::getInstance()->house.friendly_boost_video_sec;
             HouseUserData::updateHouseActive(HOUSE_ACTIVE_FRIENDLY_BOOST, "0", DateUtil::getTm(now + seconds));
           }
           HouseUserData::updateHouseActive(HOUSE_ACTIVE_FOOD, food.id, end);
-          users->gainItem(item(ItemDefine::FRIENDLY, "", points));
-          if (newMotion) users->gainItem(item(ItemDefine::SPECIAL_MOTION, food.house_motion_id, 1));
+          users->gainItem(makeItem(ItemDefine::FRIENDLY, "", points));
+          if (newMotion) users->gainItem(makeItem(ItemDefine::SPECIAL_MOTION, food.house_motion_id, 1));
           fed = true;
         });
         // Food completes its spend at once; anything else would leave the slot unwritten.

@@ -15,7 +15,6 @@
 #include "scene/house/HouseShelfListBase.h"
 #include "util/ItemDefine.h"
 
-class Dialog;
 class ScrollLayer;
 
 namespace house {
@@ -36,7 +35,6 @@ class HouseFoodList : public HouseShelfListBase {
   static constexpr float kCardWidth = 250;
   static constexpr float kCardY = 315;
   static constexpr int kScrollAbove = 3;  // cards that fit without scrolling
-  static constexpr int kDialogZOrder = 28;
 
   static HouseFoodList* create(HouseParam* param, const Data& data, const Events& events);
 
@@ -65,14 +63,11 @@ class HouseFoodList : public HouseShelfListBase {
  protected:
   HouseFoodList() = default;
   ~HouseFoodList() override = default;
-  using engine::Node::init;
-  bool initList();
+  bool initList() override;
 
  private:
-  void showDialog(::Dialog* dialog);
   void reportFailure(const char* what, const std::string& cause);
 
-  HouseParam* _param = nullptr;
   Events _events;
   ScrollLayer* _scrollLayer = nullptr;
   std::vector<HouseFoodShelfItem*> _items;  // children of the scroll content

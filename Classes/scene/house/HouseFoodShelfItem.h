@@ -5,22 +5,15 @@
 #include <string>
 
 #include "data/Food.h"
-#include "engine/2d/Node.h"
+#include "scene/house/HouseShelfBuyableItem.h"
 
-class BuyButton;
 class NumNode;
-class TouchNode;
-class TouchSprite;
-
-namespace engine {
-class Touch;
-}  // namespace engine
 
 namespace house {
 
 struct HouseParam;
 
-class HouseFoodShelfItem : public engine::Node {
+class HouseFoodShelfItem : public HouseShelfBuyableItem {
  public:
   struct Data {
     std::string foodId;
@@ -30,8 +23,6 @@ class HouseFoodShelfItem : public engine::Node {
     std::function<void(const Food& food)> onBuy;
   };
 
-  static constexpr const char* kPanelPath = "image/house/shelf/panel_shelf_item.png";
-  static constexpr const char* kFeedPath = "image/house/shelf/btn_feed.png";
   static constexpr const char* kTimesPath = "image/common/num/num_timer_11.png";
   static constexpr const char* kNumPrefix = "image/common/num/num_timer_0";
 
@@ -39,26 +30,18 @@ class HouseFoodShelfItem : public engine::Node {
 
   // Stock and which button shows.
   void updateUi();
-  // Buttons answer only touches that pass the test (inside the list's view).
-  void setTouchTest(const std::function<bool(engine::Touch*)>& test);
 
   const std::string& getFoodId() const { return _data.foodId; }
-  TouchSprite* getFeedButton() const { return _feedButton; }
-  BuyButton* getBuyButton() const { return _buyButton; }
   NumNode* getStockNum() const { return _stockNum; }
 
  protected:
   HouseFoodShelfItem() = default;
   ~HouseFoodShelfItem() override = default;
-  using engine::Node::init;
-  bool initItem();
+  bool initItem() override;
 
  private:
-  HouseParam* _param = nullptr;
   Data _data;
   Events _events;
-  TouchSprite* _feedButton = nullptr;
-  BuyButton* _buyButton = nullptr;
   NumNode* _stockNum = nullptr;
 };
 

@@ -7,8 +7,6 @@
 #include "data/UserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "platform/Analyze.h"
-#include "platform/AnalyzeManager.h"
 #include "platform/AudioManager.h"
 #include "platform/MsgManager.h"
 #include "platform/UserDefaultManager.h"
@@ -54,22 +52,12 @@ bool findServant(const Golden& golden, ServantHouse& servant) {
 
 HouseGoldenDetailDialog* HouseGoldenDetailDialog::create(HouseParam* param, const Events& events) {
   auto* dialog = new HouseGoldenDetailDialog();
-  dialog->_param = param;
   dialog->_events = events;
-  if (!dialog->init()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->autorelease();
-  return dialog;
+  return initDetail(dialog, param);
 }
 
 Dialog::NodeInfo HouseGoldenDetailDialog::getContentAreaNode() {
-  engine::Node* area = engine::Node::create();
-  if (engine::Sprite* frame = engine::Sprite::create("image/house/goods/detail/dialog_itemdetailframe.png")) {
-    frame->setPosition(0, 185);
-    area->addChild(frame);
-  }
+  engine::Node* area = createFramedArea();
   _levelNow = LevelNowParts::create();
   _levelNow->setPosition(-180, 193);
   area->addChild(_levelNow);
@@ -100,7 +88,7 @@ Dialog::NodeInfo HouseGoldenDetailDialog::getContentAreaNode() {
   _msgLabel = UiLabel::create("", 36);
   _msgLabel->setPosition(0, -240);
   area->addChild(_msgLabel);
-  return NodeInfo(area, engine::Size(kWidth, kHeight), false);
+  return contentAreaInfo(area);
 }
 
 Dialog::NodeInfo HouseGoldenDetailDialog::getBtnAreaNode() {
@@ -304,10 +292,7 @@ void HouseGoldenDetailDialog::upLevel() {
 }
 
 void HouseGoldenDetailDialog::sendAnalyze(const std::string& goldenId, int level) {
-  AnalyzeManager::getInstance().sendAnalyze(
-      AnalyzeManager::GOLDEN_LEVEL_UP,
-      std::vector<Analyze::AnalyzeParam>{Analyze::AnalyzeParam("golden_id", goldenId),
-                                         Analyze::AnalyzeParam("toLevel", level)});
+  sendLevelUpAnalyze(AnalyzeManager::GOLDEN_LEVEL_UP, "golden_id", goldenId, level);
 }
 
 }  // namespace house

@@ -7,22 +7,13 @@
 #include <string>
 
 #include "data/Golden.h"
-#include "ui/Dialog.h"
+#include "scene/house/HouseItemDetailDialog.h"
 #include "ui/LevelUpParts.h"
 #include "util/ItemDefine.h"
 
-class LevelNowParts;
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
-
 namespace house {
 
-struct HouseParam;
-
-class HouseGoldenDetailDialog : public Dialog {
+class HouseGoldenDetailDialog : public HouseItemDetailDialog {
  public:
   enum eDISP_TYPE : int {
     CAN_PUT = 0,
@@ -36,9 +27,6 @@ class HouseGoldenDetailDialog : public Dialog {
     std::function<void(const std::string& goldenId)> onPut;
     std::function<void(const std::string& goldenId)> onRemove;
   };
-
-  static constexpr float kWidth = 555;
-  static constexpr float kHeight = 570;
 
   static HouseGoldenDetailDialog* create(HouseParam* param, const Events& events);
 
@@ -59,9 +47,6 @@ class HouseGoldenDetailDialog : public Dialog {
 
   const std::string& getGoldenId() const { return _goldenId; }
   eDISP_TYPE getDispType() const { return _dispType; }
-  LevelNowParts* getLevelNow() const { return _levelNow; }
-  LevelUpParts* getLevelUp() const { return _levelUp; }
-  engine::Label* getNameLabel() const { return _nameLabel; }
   engine::Label* getMsgLabel() const { return _msgLabel; }
   engine::Label* getEffectLabel() const { return _effectLabel; }
   engine::Sprite* getPlaceMark() const { return _placeMark; }
@@ -77,15 +62,10 @@ class HouseGoldenDetailDialog : public Dialog {
   void showGoToShop(const LevelUpParts::NeedItem& need);
   void onYes();
 
-  HouseParam* _param = nullptr;
   Events _events;
   std::string _goldenId;
   eDISP_TYPE _dispType = NOT_HAVE;
-  engine::Sprite* _icon = nullptr;
   engine::Sprite* _placeMark = nullptr;
-  engine::Label* _nameLabel = nullptr;
-  LevelNowParts* _levelNow = nullptr;
-  LevelUpParts* _levelUp = nullptr;
   engine::Node* _effectArea = nullptr;
   engine::Label* _effectLabel = nullptr;
   engine::Label* _msgLabel = nullptr;

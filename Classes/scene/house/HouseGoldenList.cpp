@@ -35,14 +35,8 @@ const MsgManager& msg() { return MsgManager::getInstance(); }
 
 HouseGoldenList* HouseGoldenList::create(HouseParam* param, const Data& /*data*/, const Events& events) {
   auto* list = new HouseGoldenList();
-  list->_param = param;
   list->_events = events;
-  if (!list->initList()) {
-    delete list;
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return initCreated(list, param);
 }
 
 bool HouseGoldenList::initList() {

@@ -34,7 +34,6 @@ class HouseGoldenList : public HouseShelfListBase {
 
   static constexpr int kBasePlaces = 3;
   static constexpr float kCardWidth = 175;
-  static constexpr int kDialogZOrder = 28;
   static constexpr const char* kShopButtonPath = "image/house/shelf/tab/golden/btn_golden_shop.png";
   static constexpr const char* kEditButtonPath = "image/house/shelf/tab/golden/btn_golden_edit.png";
 
@@ -61,13 +60,11 @@ class HouseGoldenList : public HouseShelfListBase {
  protected:
   HouseGoldenList() = default;
   ~HouseGoldenList() override = default;
-  using engine::Node::init;
-  bool initList();
+  bool initList() override;
 
  private:
   void openShop();
 
-  HouseParam* _param = nullptr;
   Events _events;
   HouseGoldenDetailDialog* _detailDialog = nullptr;  // a child of the house root
   ScrollLayer* _scrollLayer = nullptr;

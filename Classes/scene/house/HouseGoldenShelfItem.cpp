@@ -12,15 +12,9 @@ namespace house {
 
 HouseGoldenShelfItem* HouseGoldenShelfItem::create(HouseParam* param, const Data& data, const Events& events) {
   auto* item = new HouseGoldenShelfItem();
-  item->_param = param;
   item->_data = data;
   item->_events = events;
-  if (!item->initItem()) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return initCard(item, param);
 }
 
 bool HouseGoldenShelfItem::initItem() {

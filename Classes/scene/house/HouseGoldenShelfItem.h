@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "scene/house/HouseShelfItemBase.h"
 
 class NumNode;
 class TouchSprite;
@@ -17,7 +17,7 @@ namespace house {
 
 struct HouseParam;
 
-class HouseGoldenShelfItem : public engine::Node {
+class HouseGoldenShelfItem : public HouseShelfItemBase {
  public:
   struct Data {
     std::string goldenId;
@@ -43,12 +43,10 @@ class HouseGoldenShelfItem : public engine::Node {
 
  protected:
   HouseGoldenShelfItem() = default;
-  using engine::Node::init;
   using engine::Node::update;
-  bool initItem();
+  bool initItem() override;
 
  private:
-  HouseParam* _param = nullptr;
   Data _data;
   Events _events;
   TouchSprite* _picture = nullptr;

@@ -5,8 +5,6 @@
 #include "data/UserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "platform/Analyze.h"
-#include "platform/AnalyzeManager.h"
 #include "platform/AudioManager.h"
 #include "platform/MsgManager.h"
 #include "scene/house/HouseParam.h"
@@ -53,22 +51,12 @@ std::int64_t tickets() {
 
 HouseGoodsDetailDialog* HouseGoodsDetailDialog::create(HouseParam* param, const Events& events) {
   auto* dialog = new HouseGoodsDetailDialog();
-  dialog->_param = param;
   dialog->_events = events;
-  if (!dialog->init()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->autorelease();
-  return dialog;
+  return initDetail(dialog, param);
 }
 
 Dialog::NodeInfo HouseGoodsDetailDialog::getContentAreaNode() {
-  engine::Node* area = engine::Node::create();
-  if (engine::Sprite* frame = engine::Sprite::create("image/house/goods/detail/dialog_itemdetailframe.png")) {
-    frame->setPosition(0, 185);
-    area->addChild(frame);
-  }
+  engine::Node* area = createFramedArea();
   _icon = engine::Sprite::create();
   _icon->setPosition(0, 150);
   area->addChild(_icon);
@@ -92,7 +80,7 @@ Dialog::NodeInfo HouseGoodsDetailDialog::getContentAreaNode() {
   _levelUp = LevelUpParts::create([this](bool met) { upLevel(met); });
   _levelUp->setPosition(194, 134);
   area->addChild(_levelUp);
-  return NodeInfo(area, engine::Size(kWidth, kHeight), false);
+  return contentAreaInfo(area);
 }
 
 Dialog::NodeInfo HouseGoodsDetailDialog::getBtnAreaNode() {
@@ -234,10 +222,7 @@ void HouseGoodsDetailDialog::upLevel(bool /*allNeedsMet*/) {
 }
 
 void HouseGoodsDetailDialog::sendAnalyze(const std::string& goodsId, int level) {
-  AnalyzeManager::getInstance().sendAnalyze(
-      AnalyzeManager::GOODS_LEVEL_UP,
-      std::vector<Analyze::AnalyzeParam>{Analyze::AnalyzeParam("goods_id", goodsId),
-                                         Analyze::AnalyzeParam("toLevel", level)});
+  sendLevelUpAnalyze(AnalyzeManager::GOODS_LEVEL_UP, "goods_id", goodsId, level);
 }
 
 }  // namespace house

@@ -5,32 +5,21 @@
 #include <functional>
 #include <string>
 
-#include "ui/Dialog.h"
+#include "scene/house/HouseItemDetailDialog.h"
 #include "util/ItemDefine.h"
 
-class LevelNowParts;
-class LevelUpParts;
 struct Goods;
 struct GoodsLevel;
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
-
 namespace house {
 
-struct HouseParam;
-
-class HouseGoodsDetailDialog : public Dialog {
+class HouseGoodsDetailDialog : public HouseItemDetailDialog {
  public:
   struct Events {
     std::function<void(const ItemDefine::ItemInfo& item)> onBuyItem;
     std::function<void(const std::string& goodsId)> onLevelUp;
   };
 
-  static constexpr float kWidth = 555;
-  static constexpr float kHeight = 570;
   static constexpr int kDialogZOrder = 28;
 
   static HouseGoodsDetailDialog* create(HouseParam* param, const Events& events);
@@ -51,24 +40,16 @@ class HouseGoodsDetailDialog : public Dialog {
   static bool getGain(const Goods& goods, int level, std::int64_t& gain);
 
   const std::string& getGoodsId() const { return _goodsId; }
-  LevelNowParts* getLevelNow() const { return _levelNow; }
-  LevelUpParts* getLevelUp() const { return _levelUp; }
   engine::Node* getServantList() const { return _servantList; }
-  engine::Label* getNameLabel() const { return _nameLabel; }
 
  protected:
   HouseGoodsDetailDialog() = default;
 
  private:
-  HouseParam* _param = nullptr;
   Events _events;
   std::string _goodsId;
-  engine::Sprite* _icon = nullptr;
-  engine::Label* _nameLabel = nullptr;
   engine::Label* _descriptionLabel = nullptr;
   engine::Node* _servantList = nullptr;
-  LevelNowParts* _levelNow = nullptr;
-  LevelUpParts* _levelUp = nullptr;
 };
 
 }  // namespace house

@@ -48,34 +48,12 @@ std::string goodsName(const std::string& goodsId) {
   return msg().getMsg(CheckedFormat::format("goods_name_%02d", StringUtil::toInt(goodsId)).text);
 }
 
-std::int64_t countOf(ItemDefine::eITEM_TYPE type) {
-  try {
-    return UserManager::getInstance()->getNowCount(type);
-  } catch (...) {
-    return 0;
-  }
-}
-
-ItemDefine::ItemInfo item(ItemDefine::eITEM_TYPE type, const std::string& id, std::int64_t qty) {
-  ItemDefine::ItemInfo info;
-  info.type = type;
-  info.id = id;
-  info.qty = qty;
-  return info;
-}
-
 }  // namespace
 
 HouseGoodsList* HouseGoodsList::create(HouseParam* param, const Data& /*data*/, const Events& events) {
   auto* list = new HouseGoodsList();
-  list->_param = param;
   list->_events = events;
-  if (!list->initList()) {
-    delete list;
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return initCreated(list, param);
 }
 
 bool HouseGoodsList::initList() {
@@ -130,17 +108,9 @@ void HouseGoodsList::makeList() {
   _container = engine::Node::create();
   _container->setVisible(false);
   addChild(_container);
-  const engine::Size visible = Util::getDisplayVisibleSize();
-  const float width = std::max(visible.width, static_cast<float>(cards) * kCardWidth);
-  ScrollLayer::Option option;
-  option.horizontal = cards > static_cast<size_t>(kScrollAbove);
-  _scrollLayer = ScrollLayer::create(visible, content, engine::Size(width, visible.height), option);
-  _scrollLayer->setPositionX((750 - visible.width) * 0.5f);
+  _scrollLayer = createCardRow(content, static_cast<float>(cards) * kCardWidth,
+                               cards > static_cast<size_t>(kScrollAbove), {_items.begin(), _items.end()});
   _container->addChild(_scrollLayer);
-  ScrollLayer* scroll = _scrollLayer;
-  for (HouseGoodsShelfItem* card : _items) {
-    card->setTouchTest([scroll](engine::Touch* touch) { return scroll->isTouchInLayer(touch); });
-  }
   if (cards > static_cast<size_t>(kScrollAbove)) {
     engine::Label* hint = UiLabel::create(msg().getMsg("golden_scrool"), 22, engine::Color4B(64, 64, 64, 255));
     hint->setHorizontalAlignment(engine::TextHAlignment::RIGHT);
@@ -157,11 +127,6 @@ void HouseGoodsList::setActive(bool active) {
 
 void HouseGoodsList::updateUi() {
   for (HouseGoodsShelfItem* card : _items) card->updateUi();
-}
-
-void HouseGoodsList::showDialog(::Dialog* dialog) {
-  if (!dialog) return;
-  DialogConductor::getInstance().showWithBackKey(dialog, _param->rootNode, kDialogZOrder, AudioManager::SE_NONE);
 }
 
 void HouseGoodsList::whenAvailable(const Goods& goods, const std::function<void()>& action) {
@@ -188,14 +153,14 @@ void HouseGoodsList::buyGoods(const Goods& goods) {
     showGoToShopDialog(goods.price_type);
     return;
   }
-  const ItemDefine::ItemInfo price = item(goods.price_type, "", goods.price);
+  const ItemDefine::ItemInfo price = makeItem(goods.price_type, "", goods.price);
   showDialog(ItemUseDialog::create(msg().getMsg("goods_buy_give", goodsName(goods.id)), goods.price_type, goods.price,
                                    [this, goods, price] {
                                      // The goods and every servant it attracts that the player lacks.
-                                     ShopPurchase::Items grants = {item(ItemDefine::GOODS, goods.id, 1)};
+                                     ShopPurchase::Items grants = {makeItem(ItemDefine::GOODS, goods.id, 1)};
                                      for (const GoodsServantUpSpecific& up : goods.servant_up_specific_list) {
                                        if (!_param->servantUserMap.count(up.id)) {
-                                         grants.push_back(item(ItemDefine::SERVANT, up.id, 1));
+                                         grants.push_back(makeItem(ItemDefine::SERVANT, up.id, 1));
                                        }
                                      }
                                      ShopPurchase::buy(
@@ -283,11 +248,11 @@ void HouseGoodsList::putGoodsExecute(const Goods& goods, std::int64_t medalPrice
   auto put = [id, end, reward, newMotion, goods] {
     UserManager* users = UserManager::getInstance();
     bool used = false;
-    users->useItem(item(ItemDefine::GOODS, id, 1), [&used] { used = true; });
+    users->useItem(makeItem(ItemDefine::GOODS, id, 1), [&used] { used = true; });
     if (!used) throw 1;
     HouseUserData::updateHouseActive(HOUSE_ACTIVE_GOODS, id, end);
     if (reward.qty > 0) users->gainItem(reward);
-    if (newMotion) users->gainItem(item(ItemDefine::SPECIAL_MOTION, goods.house_motion_id, 1));
+    if (newMotion) users->gainItem(makeItem(ItemDefine::SPECIAL_MOTION, goods.house_motion_id, 1));
     return ShopPurchase::Items();
   };
   auto done = [this, goods, reward, newMotion, medalPrice](ShopPurchase::eRESULT result, const ShopPurchase::Items&) {
@@ -312,7 +277,7 @@ void HouseGoodsList::putGoodsExecute(const Goods& goods, std::int64_t medalPrice
     if (_events.onPutGoods) _events.onPutGoods(goods.id, reward.qty);
   };
   if (medalPrice > 0) {
-    ShopPurchase::buy(item(ItemDefine::MEDAL, "", medalPrice), put, done);
+    ShopPurchase::buy(makeItem(ItemDefine::MEDAL, "", medalPrice), put, done);
   } else {
     ShopPurchase::grantOnly(put, done);
   }

@@ -16,7 +16,6 @@
 #include "scene/house/HouseShelfListBase.h"
 #include "util/ItemDefine.h"
 
-class Dialog;
 class ScrollLayer;
 
 namespace house {
@@ -40,7 +39,6 @@ class HouseGoodsList : public HouseShelfListBase {
   static constexpr float kCardWidth = 250;
   static constexpr float kCardY = 315;
   static constexpr int kScrollAbove = 3;  // cards that fit without scrolling
-  static constexpr int kDialogZOrder = 28;
 
   static HouseGoodsList* create(HouseParam* param, const Data& data, const Events& events);
 
@@ -72,15 +70,12 @@ class HouseGoodsList : public HouseShelfListBase {
  protected:
   HouseGoodsList() = default;
   ~HouseGoodsList() override = default;
-  using engine::Node::init;
-  bool initList();
+  bool initList() override;
 
  private:
-  void showDialog(::Dialog* dialog);
   // Runs the action when the goods is still available; otherwise says it left its event and rebuilds.
   void whenAvailable(const Goods& goods, const std::function<void()>& action);
 
-  HouseParam* _param = nullptr;
   Events _events;
   HouseGoodsDetailDialog* _detailDialog = nullptr;  // a child of the house root
   engine::Node* _container = nullptr;
