@@ -15,6 +15,8 @@
 #include "scene/house/HouseGoldenList.h"
 #include "scene/house/HouseGoldenShelfItem.h"
 #include "scene/house/HouseParam.h"
+#include "scene/house/HouseShelf.h"
+#include "scene/house/HouseShelfUi.h"
 #include "shop/ShopUtil.h"
 #include "support/DatabaseReader.h"
 #include "support/HouseTest.h"
@@ -281,3 +283,31 @@ TEST_F(HouseGoldenListTest, AShortLevelUpOffersTheShop) {
 }
 
 }  // namespace
+
+// A golden item won after the house loaded (the gacha, a trade) shows on the golden tab at once, whichever
+// way it was granted: through the controller's applyItem, or behind the house's back (a shop opened over it
+// with its own callback), when the tab opens.
+TEST_F(HouseGoldenListTest, AGoldenItemGrantedAfterTheHouseLoadedIsListedWhenTheTabOpens) {
+  rebuildHouse();
+  house::HouseShelfUi* panel = controller()->getShelf()->getPanel();
+  auto* list = dynamic_cast<house::HouseGoldenList*>(panel->getTab(house::HouseShelfUi::GOLDEN).list);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->getItems().count("2"), 1u);
+  ASSERT_EQ(list->getItems().count("3"), 1u);
+  EXPECT_TRUE(list->getItems().at("2")->getPicture()->isDisabled());
+
+  GoldenUserData::insertGoldenUser("2", 1);
+  controller()->applyItem(ItemDefine::createItemReward(ItemDefine::GOLDEN, "2", 1));
+  GoldenUserData::insertGoldenUser("3", 1);  // nobody told the house
+  panel->changeTab(house::HouseShelfUi::GOLDEN);
+  frame();
+
+  for (const char* id : {"2", "3"}) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(controller()->getParam().isHaveGolden(id));
+    EXPECT_FALSE(list->getItems().at(id)->getPicture()->isDisabled());
+  }
+  EXPECT_TRUE(list->getItems().at("4")->getPicture()->isDisabled());
+  EXPECT_TRUE(list->getMainNode()->isVisible());
+  EXPECT_FALSE(list->getNothingNode()->isVisible());
+}

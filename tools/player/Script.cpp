@@ -17,6 +17,7 @@
 #include "tools/player/BelongingsSteps.h"
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
+#include "tools/player/GoldenStep.h"
 #include "tools/player/ShopStep.h"
 
 namespace player {
@@ -89,7 +90,8 @@ std::string parseStep(std::istream& in, Script::Action& a) {
     if (!(in >> a.name)) return "trade-exchange needs an exchange id";
   } else if (k == "relock-movie" || k == "reset-servant") {
     if (!(in >> a.name)) return k + " needs an id";
-  } else if (k != "back" && k != "strict" && k != "mini-game" && k != "trade" && k != "medal") {
+  } else if (k != "back" && k != "strict" && k != "mini-game" && k != "trade" && k != "medal" &&
+             k != "golden-card") {
     return "unknown step '" + k + "'";
   }
   std::string rest;
@@ -267,6 +269,8 @@ bool Script::step(const Action& a, long frame, int framesPerSecond, const Game& 
     exchangeTrade(a.name, printer);
   } else if (a.kind == "medal") {
     openMedalTab(printer);
+  } else if (a.kind == "golden-card") {
+    tapOwnedGoldenCard(printer);
   } else if (a.kind == "relock-movie") {
     relockMovie(a.name, printer);
   } else if (a.kind == "reset-servant") {

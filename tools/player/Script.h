@@ -24,6 +24,7 @@
 //   trade                       shows the house's trade button, which the game keeps hidden
 //   trade-exchange ID           runs exchange ID in the open trade dialog, as its card's button would
 //   medal                       opens the medal tab (no screen shows it) in a dialog of the player's own
+//   golden-card                 on the shelf's golden tab, taps the card of the first golden item owned
 //   relock-movie ID             the movie's row removed, so it can be paid open again (AlbumStep.h)
 //   reset-servant ID            the servant back at level 1, and no servant a favourite (AlbumStep.h)
 //

@@ -144,7 +144,10 @@ void HouseGoldenList::openShop() {
 void HouseGoldenList::setActive(bool active) {
   setVisible(active);
   if (!active) return;
-  remakeNowCountLabel();
+  // What is owned is read again: a golden item can be won over the house (a shop with its own callback)
+  // without the controller hearing of it, and the cards would stay grey until the house is rebuilt.
+  _param->loadGolden();
+  updateUi();
   std::string owned;
   for (const auto& row : _param->goldenUserMap) {
     owned += (owned.empty() ? "" : " ") + row.first + ":" + std::to_string(row.second.level);
