@@ -50,6 +50,8 @@ TEST(ScriptReadTest, EveryStepReadsWithItsArguments) {
       {"trade", "trade", -1, 0, 0, 0, 0, 0.3, ""},
       {"trade-exchange 1", "trade-exchange", -1, 0, 0, 0, 0, 0.3, "1"},
       {"medal", "medal", -1, 0, 0, 0, 0, 0.3, ""},
+      {"tap-servant 30", "tap-servant", -1, 0, 0, 0, 0, 30, ""},
+      {"dismiss 5", "dismiss", -1, 0, 0, 0, 0, 5, ""},
       // The timed form of the older scripts.
       {"2.0 tap 375 452", "tap", 2.0, 375, 452, 0, 0, 0.3, ""},
       {"4.0 drag 350 550 200 400 0.5", "drag", 4.0, 350, 550, 200, 400, 0.5, ""},
@@ -99,6 +101,9 @@ TEST(ScriptReadTest, ALineThatDoesNotReadNamesItsNumber) {
       "grant 0 0",             // no quantity
       "trade-exchange",        // no exchange id
       "medal 1",               // too much
+      "tap-servant",           // no limit
+      "tap-servant 0",         // a limit of no time
+      "dismiss",               // no limit
       "-1 tap 1 2",            // a negative second
       "2.0",                   // a second without a step
       "nan tap 1 2",           // not a second

@@ -79,6 +79,9 @@ void RoomReport::step(house::SceneHouse* scene, GameLogPrinter& printer) {
                   std::to_string(UserManager::getInstance()->getMedalInfo().total) + ")");
   }
   _medals = medals;
+  const std::int64_t coins = controller->getMoney()->getShownCoins();
+  if (_coins >= 0 && coins != _coins) printer.print("room: the HUD shows " + std::to_string(coins) + " coins");
+  _coins = coins;
 }
 
 }  // namespace player

@@ -1,7 +1,8 @@
 #pragma once
 // Lines about the room while a house runs: the news button and its event, the TV settings flags when the
 // house is entered, the daily movie screen as it is offered and taken, each TV as it shows and goes, the
-// first character's medal offer, the servant rush a TV starts, and the medals the HUD shows after each.
+// first character's medal offer, the servant rush a TV starts, and the medals and coins the HUD shows after
+// each change.
 #include <cstdint>
 
 namespace house {
@@ -25,6 +26,7 @@ class RoomReport {
   bool _pr = false;
   bool _rush = false;
   std::int64_t _medals = -1;
+  std::int64_t _coins = -1;
 };
 
 }  // namespace player

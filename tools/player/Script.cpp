@@ -18,6 +18,7 @@
 #include "tools/player/Captures.h"
 #include "tools/player/GameLogPrinter.h"
 #include "tools/player/GoldenStep.h"
+#include "tools/player/ServantStep.h"
 #include "tools/player/ShopStep.h"
 
 namespace player {
@@ -67,7 +68,7 @@ std::string parseStep(std::istream& in, Script::Action& a) {
     if (!readNumber(in, &a.seconds) || !(a.seconds > 0)) return k + " needs seconds above 0";
   } else if (k == "wait-scene" || k == "wait-dialog") {
     if (!(in >> a.name) || !readNumber(in, &a.seconds) || !(a.seconds > 0)) return k + " needs a name and a limit above 0";
-  } else if (k == "wait-no-dialog") {
+  } else if (k == "wait-no-dialog" || k == "tap-servant" || k == "dismiss") {
     if (!readNumber(in, &a.seconds) || !(a.seconds > 0)) return k + " needs a limit above 0";
   } else if (k == "expect") {
     std::getline(in >> std::ws, a.name);
@@ -130,8 +131,8 @@ std::string describe(const Script::Action& a) {
     std::snprintf(text, sizeof(text), "%s: %.2f s", a.kind.c_str(), a.seconds);
   } else if (a.kind == "wait-scene" || a.kind == "wait-dialog") {
     std::snprintf(text, sizeof(text), "%s: %s (at most %.0f s)", a.kind.c_str(), a.name.c_str(), a.seconds);
-  } else if (a.kind == "wait-no-dialog") {
-    std::snprintf(text, sizeof(text), "wait-no-dialog: (at most %.0f s)", a.seconds);
+  } else if (a.kind == "wait-no-dialog" || a.kind == "tap-servant" || a.kind == "dismiss") {
+    std::snprintf(text, sizeof(text), "%s: (at most %.0f s)", a.kind.c_str(), a.seconds);
   } else if (!a.name.empty()) {
     std::snprintf(text, sizeof(text), "%s: %s", a.kind.c_str(), a.name.c_str());
   } else {
@@ -294,6 +295,21 @@ bool Script::step(const Action& a, long frame, int framesPerSecond, const Game& 
     for (const std::string& name : shown) open += (open.empty() ? " (open: " : ", ") + name;
     if (!open.empty()) open += ")";
     ranOut((a.kind == "wait-no-dialog" ? std::string("no dialog") : "the dialog " + a.name) + open);
+    return false;
+  } else if (a.kind == "dismiss") {
+    if (!game.dialogs || game.dialogs(true).empty()) return true;
+    const std::vector<std::string> settled = game.dialogs(false);
+    // Half a second between keys, so a dialog's hide is over before the next one is asked for.
+    if (!settled.empty() && (first || frame - lastBack_ >= framesPerSecond / 2)) {
+      printer.print("dismiss: back on " + settled.back());
+      engine::TestDriver::backKey();
+      lastBack_ = frame;
+    }
+    ranOut("no dialog");
+    return false;
+  } else if (a.kind == "tap-servant") {
+    if (tapVisitingServant(printer)) return true;
+    ranOut("a visiting servant to tap");
     return false;
   } else if (a.kind == "expect") {
     const long at = printer.find(expectFrom_, a.name);

@@ -11,6 +11,9 @@
 //                               result)
 //   wait-dialog CLASS LIMIT     until a dialog of CLASS (e.g. ShopDialog) is shown, its pop-in over
 //   wait-no-dialog LIMIT        until no dialog is shown
+//   dismiss LIMIT               until no dialog is shown, with the back key on each one once its pop-in is
+//                               over (for dialogs that come only with some seeds)
+//   tap-servant LIMIT           until a visiting servant stands in the room, then taps it (ServantStep.h)
 //   expect TEXT...              until a log line since the previous expect holds TEXT (10 s at most)
 //   capture NAME                a capture named NAME (with --capture)
 //   background S                the game goes to the background for S seconds and comes back
@@ -102,6 +105,7 @@ class Script {
   size_t next_ = 0;
   long stepSince_ = -1;  // the frame the step at next_ began waiting
   size_t expectFrom_ = 0;
+  long lastBack_ = -1;  // the frame of a dismiss step's last back key
   std::vector<Drag> drags_;
   int failedLine_ = 0;
 };
