@@ -53,10 +53,10 @@ bool tapVisitingServant(GameLogPrinter& printer) {
     const bool taken = still == after.end() || still->second != node;
     const std::string line = "tap-servant: " + who + " (" + std::to_string(static_cast<int>(at.x)) + ", " +
                              std::to_string(static_cast<int>(at.y)) + ")" + (taken ? " tapped" : " did not take the tap");
-    // A miss is tried again next frame; it is told once, not every frame.
+    // A miss is tried again next frame; it is told once a servant, not every frame (walkers move).
     static std::string lastMiss;
-    if (taken || line != lastMiss) printer.print(line);
-    lastMiss = taken ? std::string() : line;
+    if (taken || who != lastMiss) printer.print(line);
+    lastMiss = taken ? std::string() : who;
     return taken;
   }
   return false;
