@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/TimedVfs.h"
 #include "data/HouseUserData.h"
 #include "data/ItemUserData.h"
 #include "data/SqliteManager.h"
@@ -196,6 +198,20 @@ struct SnapshotRows {
     HouseUserData::insertHouseSnapshotGolden(golden);
     HouseUserData::insertHouseSnapshotServant(servants);
   }
+  // The house's save; `changed` moves every listed thing, so each list table is written, else only the
+  // snapshot row (its time) differs from the last save.
+  void save(long n, bool changed) {
+    std::tm time = local;
+    time.tm_sec += static_cast<int>(n % 2);
+    const int shift = changed ? static_cast<int>(n % 2) : 0;
+    std::vector<HouseSnapshotPoo> movedPoo = poo;
+    std::vector<HouseSnapshotGolden> movedGolden = golden;
+    std::vector<HouseSnapshotServant> movedServants = servants;
+    for (auto& row : movedPoo) row.x += shift;
+    for (auto& row : movedGolden) row.x += shift;
+    for (auto& row : movedServants) row.location_type += shift;
+    HouseUserData::saveHouseSnapshot(HouseSnapshot{"1", time, 12}, movedPoo, movedGolden, movedServants);
+  }
   static size_t read() {
     return HouseUserData::selectHouseSnapshot().id.size() + HouseUserData::selectHouseSnapshotPooVlist().size() +
            HouseUserData::selectHouseSnapshotGoldenMap().size() + HouseUserData::selectHouseSnapshotServantMap().size();
@@ -207,28 +223,43 @@ struct SnapshotRows {
   std::vector<HouseSnapshotServant> servants;
 };
 
-// One save of the rows, read back inside the transaction (on the committing connection) or after it.
-void saveSnapshots(benchmark::State& state, bool readInside) {
+// The save as it was: the four tables emptied and written, the four re-reads after the commit, each on a
+// connection of its own.
+void BM_SnapshotHouseUserData(benchmark::State& state) {
   GameDatabase database;
   const SnapshotRows rows;
   size_t read = 0;
   for (auto _ : state) {
     SqliteTransaction save;
     rows.write();
-    if (readInside) read += SnapshotRows::read();
     save.commit();
-    if (!readInside) read += SnapshotRows::read();
+    read += SnapshotRows::read();
   }
   benchmark::DoNotOptimize(read);
 }
-
-// The save as it was: the four re-reads after the commit, each on a connection of its own.
-void BM_SnapshotHouseUserData(benchmark::State& state) { saveSnapshots(state, false); }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
 
-// The house's save: the same rows read back on the committing connection before it closes.
-void BM_SnapshotHouseSave(benchmark::State& state) { saveSnapshots(state, true); }
-BENCHMARK(BM_SnapshotHouseSave)->Unit(benchmark::kMicrosecond);
+// The house's save: its list tables written only when they changed, the rows read back on the committing
+// connection before it closes.
+// `before` and `after` run right around the saves.
+void houseSaves(benchmark::State& state, bool changed, const std::function<void()>& before = [] {},
+                const std::function<void()>& after = [] {}) {
+  GameDatabase database;
+  SnapshotRows rows;
+  size_t read = 0;
+  long n = 0;
+  before();
+  for (auto _ : state) {
+    SqliteTransaction save;
+    rows.save(++n, changed);
+    read += SnapshotRows::read();
+    save.commit();
+  }
+  after();
+  benchmark::DoNotOptimize(read);
+}
+void BM_SnapshotHouseSave(benchmark::State& state) { houseSaves(state, state.range(0) != 0); }
+BENCHMARK(BM_SnapshotHouseSave)->ArgName("ListsChanged")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Its steps apart: a connection opened, keyed and closed; the writes and commit (with their connection's
 // open); the four reads inside the transaction.
@@ -266,6 +297,21 @@ void BM_SnapshotStepReadsInside(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotStepReadsInside)->Unit(benchmark::kMicrosecond);
 
+// The writes rolled back instead of committed: with the open, the statements' share of the save; the commit
+// (the journal's sync and deletion, the database's writes and sync) is WritesAndCommit less this.
+void BM_SnapshotStepWritesRolledBack(benchmark::State& state) {
+  GameDatabase database;
+  const SnapshotRows rows;
+  SqliteManager* db = SqliteManager::getInstance();
+  for (auto _ : state) {
+    db->startTransactionWithOpen();
+    rows.write();
+    db->insertOrUpdate("ROLLBACK;");
+    db->close();
+  }
+}
+BENCHMARK(BM_SnapshotStepWritesRolledBack)->Unit(benchmark::kMicrosecond);
+
 void BM_SingleStatementRead(benchmark::State& state) {
   GameDatabase database;
   long long total = 0;
@@ -279,6 +325,36 @@ void BM_SingleStatementWrite(benchmark::State& state) {
   for (auto _ : state) ItemUserData::updateGetItem(ItemDefine::COIN, 1);
 }
 BENCHMARK(BM_SingleStatementWrite)->Unit(benchmark::kMicrosecond);
+
+// The house's save with SQLite's file calls timed, in microseconds per save: the "-journal" file's work, the
+// database file's writes and syncs, its reads, its open, close and locks, and what is left (key, statements,
+// page codec, re-reads). Last, since the timed layer stays the default for the connections opened after it.
+void BM_SnapshotHouseSaveParts(benchmark::State& state) {
+  using benchsupport::TimedVfs;
+  TimedVfs::install();
+  double start = 0;
+  double spent = 0;
+  benchsupport::FileWork work;
+  houseSaves(
+      state, state.range(0) != 0,
+      [&] {
+        TimedVfs::reset();
+        start = TimedVfs::threadCpuUs();
+      },
+      [&] {
+        spent = TimedVfs::threadCpuUs() - start;
+        work = TimedVfs::work();
+      });
+  const double saves = static_cast<double>(state.iterations());
+  state.counters["journal_us"] = work.journalUs / saves;
+  state.counters["db_write_us"] = work.dbWriteUs / saves;
+  state.counters["db_read_us"] = work.dbReadUs / saves;
+  state.counters["db_other_us"] = work.dbOtherUs / saves;
+  state.counters["rest_us"] = (spent - work.journalUs - work.dbWriteUs - work.dbReadUs - work.dbOtherUs) / saves;
+  state.counters["syncs"] = static_cast<double>(work.syncs) / saves;
+  state.counters["writes"] = static_cast<double>(work.writes) / saves;
+}
+BENCHMARK(BM_SnapshotHouseSaveParts)->ArgName("ListsChanged")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
