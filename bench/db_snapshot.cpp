@@ -198,20 +198,6 @@ struct SnapshotRows {
     HouseUserData::insertHouseSnapshotGolden(golden);
     HouseUserData::insertHouseSnapshotServant(servants);
   }
-  // The house's save; `changed` moves every listed thing, so each list table is written, else only the
-  // snapshot row (its time) differs from the last save.
-  void save(long n, bool changed) {
-    std::tm time = local;
-    time.tm_sec += static_cast<int>(n % 2);
-    const int shift = changed ? static_cast<int>(n % 2) : 0;
-    std::vector<HouseSnapshotPoo> movedPoo = poo;
-    std::vector<HouseSnapshotGolden> movedGolden = golden;
-    std::vector<HouseSnapshotServant> movedServants = servants;
-    for (auto& row : movedPoo) row.x += shift;
-    for (auto& row : movedGolden) row.x += shift;
-    for (auto& row : movedServants) row.location_type += shift;
-    HouseUserData::saveHouseSnapshot(HouseSnapshot{"1", time, 12}, movedPoo, movedGolden, movedServants);
-  }
   static size_t read() {
     return HouseUserData::selectHouseSnapshot().id.size() + HouseUserData::selectHouseSnapshotPooVlist().size() +
            HouseUserData::selectHouseSnapshotGoldenMap().size() + HouseUserData::selectHouseSnapshotServantMap().size();
@@ -239,27 +225,25 @@ void BM_SnapshotHouseUserData(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
 
-// The house's save: its list tables written only when they changed, the rows read back on the committing
-// connection before it closes.
-// `before` and `after` run right around the saves.
-void houseSaves(benchmark::State& state, bool changed, const std::function<void()>& before = [] {},
+// The house's save: the same rows read back on the committing connection before it closes. `before` and
+// `after` run right around the saves.
+void houseSaves(benchmark::State& state, const std::function<void()>& before = [] {},
                 const std::function<void()>& after = [] {}) {
   GameDatabase database;
-  SnapshotRows rows;
+  const SnapshotRows rows;
   size_t read = 0;
-  long n = 0;
   before();
   for (auto _ : state) {
     SqliteTransaction save;
-    rows.save(++n, changed);
+    rows.write();
     read += SnapshotRows::read();
     save.commit();
   }
   after();
   benchmark::DoNotOptimize(read);
 }
-void BM_SnapshotHouseSave(benchmark::State& state) { houseSaves(state, state.range(0) != 0); }
-BENCHMARK(BM_SnapshotHouseSave)->ArgName("ListsChanged")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_SnapshotHouseSave(benchmark::State& state) { houseSaves(state); }
+BENCHMARK(BM_SnapshotHouseSave)->Unit(benchmark::kMicrosecond);
 
 // Its steps apart: a connection opened, keyed and closed; the writes and commit (with their connection's
 // open); the four reads inside the transaction.
@@ -336,7 +320,7 @@ void BM_SnapshotHouseSaveParts(benchmark::State& state) {
   double spent = 0;
   benchsupport::FileWork work;
   houseSaves(
-      state, state.range(0) != 0,
+      state,
       [&] {
         TimedVfs::reset();
         start = TimedVfs::threadCpuUs();
@@ -354,7 +338,7 @@ void BM_SnapshotHouseSaveParts(benchmark::State& state) {
   state.counters["syncs"] = static_cast<double>(work.syncs) / saves;
   state.counters["writes"] = static_cast<double>(work.writes) / saves;
 }
-BENCHMARK(BM_SnapshotHouseSaveParts)->ArgName("ListsChanged")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotHouseSaveParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

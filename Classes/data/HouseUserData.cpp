@@ -3,7 +3,6 @@
 #include "data/SqlRow.h"
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
-#include "util/StringUtil.h"
 
 namespace {
 
@@ -24,69 +23,6 @@ HouseUserData::HouseMotionUserMap selectMotionRows(const std::string& sql) {
   });
   for (const HouseMotionUser& row : rows) map.emplace(row.id, row);
   return map;
-}
-
-constexpr char kPooTable[] = "house_snapshot_poo";
-constexpr char kPooColumns[] = "seq, x, y, friendly, bonus";
-constexpr char kGoldenTable[] = "house_snapshot_golden";
-constexpr char kGoldenColumns[] = "id, x, y, last_effect_time";
-constexpr char kServantTable[] = "house_snapshot_servant";
-constexpr char kServantColumns[] = "id, motion_no, location_type";
-
-std::string pooTuples(const std::vector<HouseSnapshotPoo>& list) {
-  return SqlText::tuples(list, [](const HouseSnapshotPoo& poo) {
-    return std::to_string(poo.seq) + ", " + std::to_string(poo.x) + ", " + std::to_string(poo.y) + ", " +
-           std::to_string(poo.friendly) + ", " + std::to_string(poo.bonus);
-  });
-}
-
-std::string goldenTuples(const std::vector<HouseSnapshotGolden>& list) {
-  return SqlText::tuples(list, [](const HouseSnapshotGolden& golden) {
-    return SqlText::quote(golden.id) + ", " + std::to_string(golden.x) + ", " + std::to_string(golden.y) + ", " +
-           SqlText::seconds(golden.last_effect_time);
-  });
-}
-
-std::string servantTuples(const std::vector<HouseSnapshotServant>& list) {
-  return SqlText::tuples(list, [](const HouseSnapshotServant& servant) {
-    return SqlText::quote(servant.id) + ", " + std::to_string(servant.motion_no) + ", " +
-           std::to_string(servant.location_type);
-  });
-}
-
-void insertRows(const char* table, const char* columns, const std::string& tuples) {
-  if (!tuples.empty()) run(std::string("insert into ") + table + " (" + columns + ") values " + tuples + ";");
-}
-
-// Whether the table holds exactly the rows that `tuples` would insert into it emptied: each value the same
-// literal as SQL's quote() writes it (so of the same type too), in the same order, under the row ids 1, 2, ...
-// an emptied table gives them. A select that fails counts against the transaction and compares unequal.
-bool holdsExactly(const char* table, const char* columns, const std::string& tuples) {
-  // "a, b" -> "quote(a) || ', ' || quote(b)": the row as its tuple's text.
-  std::string values;
-  for (const std::string& column : StringUtil::split(columns, ',')) {
-    const size_t start = column.find_first_not_of(' ');
-    values += (values.empty() ? "quote(" : " || ', ' || quote(") + column.substr(start) + ")";
-  }
-  std::string stored;
-  bool numbered = true;
-  SqliteManager::getInstance()->select(
-      std::string("select rowid, ") + values + " from " + table + " order by rowid;", [&](sqlite3_stmt* stmt) {
-        for (std::int64_t id = 1; SqlRow::next(stmt); ++id) {
-          numbered = numbered && SqlRow::integer64(stmt, 0) == id;
-          if (id > 1) stored += ',';
-          stored += '(' + SqlRow::text(stmt, 1) + ')';
-        }
-      });
-  return numbered && stored == tuples;
-}
-
-// The snapshot's list tables change less often than its time: one that holds its rows already is left as it
-// is, which spares the save the journal and the writes of its pages.
-void replaceRows(const char* table, const char* columns, const std::string& tuples) {
-  if (holdsExactly(table, columns, tuples)) return;
-  run(std::string("delete from ") + table + ";");
-  insertRows(table, columns, tuples);
 }
 
 }  // namespace
@@ -165,25 +101,30 @@ void HouseUserData::insertHouseSnapshot(const HouseSnapshot& snapshot) {
 }
 
 void HouseUserData::insertHouseSnapshotPoo(const std::vector<HouseSnapshotPoo>& list) {
-  insertRows(kPooTable, kPooColumns, pooTuples(list));
+  std::string sql =
+      SqlText::multiRowInsert("house_snapshot_poo (seq, x, y, friendly, bonus)", list, [](const HouseSnapshotPoo& poo) {
+        return std::to_string(poo.seq) + ", " + std::to_string(poo.x) + ", " + std::to_string(poo.y) + ", " +
+               std::to_string(poo.friendly) + ", " + std::to_string(poo.bonus);
+      });
+  if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseSnapshotGolden(const std::vector<HouseSnapshotGolden>& list) {
-  insertRows(kGoldenTable, kGoldenColumns, goldenTuples(list));
+  std::string sql = SqlText::multiRowInsert(
+      "house_snapshot_golden (id, x, y, last_effect_time)", list, [](const HouseSnapshotGolden& golden) {
+        return SqlText::quote(golden.id) + ", " + std::to_string(golden.x) + ", " + std::to_string(golden.y) + ", " +
+               SqlText::seconds(golden.last_effect_time);
+      });
+  if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseSnapshotServant(const std::vector<HouseSnapshotServant>& list) {
-  insertRows(kServantTable, kServantColumns, servantTuples(list));
-}
-
-void HouseUserData::saveHouseSnapshot(const HouseSnapshot& snapshot, const std::vector<HouseSnapshotPoo>& poo,
-                                      const std::vector<HouseSnapshotGolden>& golden,
-                                      const std::vector<HouseSnapshotServant>& servants) {
-  deleteHouseSnapshot();
-  insertHouseSnapshot(snapshot);
-  replaceRows(kPooTable, kPooColumns, pooTuples(poo));
-  replaceRows(kGoldenTable, kGoldenColumns, goldenTuples(golden));
-  replaceRows(kServantTable, kServantColumns, servantTuples(servants));
+  std::string sql = SqlText::multiRowInsert(
+      "house_snapshot_servant (id, motion_no, location_type)", list, [](const HouseSnapshotServant& servant) {
+        return SqlText::quote(servant.id) + ", " + std::to_string(servant.motion_no) + ", " +
+               std::to_string(servant.location_type);
+      });
+  if (!sql.empty()) run(sql);
 }
 
 void HouseUserData::insertHouseMotion(const std::string& id, bool is_new, int tap_count, int auto_count) {

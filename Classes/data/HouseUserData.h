@@ -47,11 +47,6 @@ class HouseUserData {
   static void insertHouseSnapshotPoo(const std::vector<HouseSnapshotPoo>& list);
   static void insertHouseSnapshotGolden(const std::vector<HouseSnapshotGolden>& list);
   static void insertHouseSnapshotServant(const std::vector<HouseSnapshotServant>& list);
-  // The house's save, inside the caller's transaction: the snapshot row replaced, and each list table left
-  // holding exactly the list's rows (a table that holds them already is not written).
-  static void saveHouseSnapshot(const HouseSnapshot& snapshot, const std::vector<HouseSnapshotPoo>& poo,
-                                const std::vector<HouseSnapshotGolden>& golden,
-                                const std::vector<HouseSnapshotServant>& servants);
 
   static void insertHouseMotion(const std::string& id, bool is_new, int tap_count, int auto_count);
   static void updateHouseMotionNew(const std::string& id, bool is_new);

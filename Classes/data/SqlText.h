@@ -24,16 +24,12 @@ class SqlText {
   template <class Row, class Tuple>
   static std::string multiRowInsert(const char* tableAndColumns, const std::vector<Row>& list, Tuple tuple) {
     if (list.empty()) return std::string();
-    return std::string("insert into ") + tableAndColumns + " values " + tuples(list, tuple) + ';';
-  }
-  // The values part of multiRowInsert: "(..),(..)", empty when there is no row.
-  template <class Row, class Tuple>
-  static std::string tuples(const std::vector<Row>& list, Tuple tuple) {
-    std::string text;
+    std::string sql = std::string("insert into ") + tableAndColumns + " values ";
     for (size_t i = 0; i < list.size(); ++i) {
-      if (i > 0) text += ',';
-      text += '(' + tuple(list[i]) + ')';
+      if (i > 0) sql += ',';
+      sql += '(' + tuple(list[i]) + ')';
     }
-    return text;
+    sql += ';';
+    return sql;
   }
 };

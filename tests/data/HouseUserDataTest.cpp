@@ -1,13 +1,11 @@
 // House slots, the room snapshot and the special motions over the real build scripts.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "data/HouseUserData.h"
-#include "data/SqliteManager.h"
 #include "data/SqliteTransaction.h"
 #include "support/FixedTimeZone.h"
 #include "support/TempDatabase.h"
@@ -169,97 +167,6 @@ TEST_F(HouseUserDataTest, MotionsCountTheirPlaysAndTheirNewMark) {
 
   HouseUserData::deleteHouseMotion();
   EXPECT_TRUE(HouseUserData::selectHouseMotionUserMap().empty());
-}
-
-// What a save found stored in the poo table before it ran, and what it must leave there.
-struct StoredPoo {
-  const char* what;
-  std::vector<const char*> stored;  // statements run before the save
-  std::vector<HouseSnapshotPoo> saved;
-  bool written;  // whether the save has to rewrite the table
-};
-
-const std::vector<StoredPoo> kStoredPoo = {
-    {"the same rows", {"insert into house_snapshot_poo values (2, 10, 20, 5, 1), (0, -3, 4, 6, 0);"},
-     {{2, 10, 20, 5, 1}, {0, -3, 4, 6, 0}}, false},
-    {"no rows, none to save", {}, {}, false},
-    {"one value differs", {"insert into house_snapshot_poo values (2, 10, 20, 5, 1), (0, -3, 4, 6, 0);"},
-     {{2, 10, 20, 5, 1}, {0, -3, 4, 6, 1}}, true},
-    {"the rows in another order", {"insert into house_snapshot_poo values (0, -3, 4, 6, 0), (2, 10, 20, 5, 1);"},
-     {{2, 10, 20, 5, 1}, {0, -3, 4, 6, 0}}, true},
-    {"a row more", {"insert into house_snapshot_poo values (2, 10, 20, 5, 1), (0, -3, 4, 6, 0);"},
-     {{2, 10, 20, 5, 1}}, true},
-    {"a row less", {"insert into house_snapshot_poo values (2, 10, 20, 5, 1);"},
-     {{2, 10, 20, 5, 1}, {0, -3, 4, 6, 0}}, true},
-    {"rows, none to save", {"insert into house_snapshot_poo values (2, 10, 20, 5, 1);"}, {}, true},
-    {"a NULL where 0 is saved", {"insert into house_snapshot_poo values (2, 10, 20, 5, NULL);"},
-     {{2, 10, 20, 5, 0}}, true},
-    {"a text where a number is saved", {"insert into house_snapshot_poo values (2, 10, 20, 5, 'x');"},
-     {{2, 10, 20, 5, 0}}, true},
-    {"the same values under other row ids",
-     {"insert into house_snapshot_poo values (9, 9, 9, 9, 9), (2, 10, 20, 5, 1);",
-      "delete from house_snapshot_poo where seq = 9;"},
-     {{2, 10, 20, 5, 1}}, true},
-};
-
-class HouseSnapshotSaveTest : public HouseUserDataTest, public ::testing::WithParamInterface<StoredPoo> {
- protected:
-  static std::vector<std::string> pooRows() {
-    return testsupport::queryTexts(
-        "select rowid || ':' || quote(seq) || ',' || quote(x) || ',' || quote(y) || ',' || quote(friendly) || ',' || "
-        "quote(bonus) from house_snapshot_poo order by rowid;");
-  }
-};
-
-TEST_P(HouseSnapshotSaveTest, LeavesExactlyTheListsRowsAndWritesOnlyWhatDiffers) {
-  const StoredPoo& stored = GetParam();
-  // What the table holds when the list is written into it emptied.
-  HouseUserData::insertHouseSnapshotPoo(stored.saved);
-  const std::vector<std::string> expected = pooRows();
-  HouseUserData::deleteHouseSnapshotPoo();
-  for (const char* sql : stored.stored) SqliteManager::getInstance()->insertOrUpdate(sql);
-
-  SqliteTransaction save;
-  sqlite3* db = SqliteManager::getInstance()->getDbIfOpen();
-  ASSERT_NE(db, nullptr);
-  const int before = sqlite3_total_changes(db);
-  HouseUserData::saveHouseSnapshot(HouseSnapshot{"1", at(kTimes[3]), 4}, stored.saved, {}, {});
-  // The snapshot row is inserted into an empty table; the empty golden and servant tables stay so.
-  EXPECT_EQ(sqlite3_total_changes(db) - before > 1, stored.written);
-  EXPECT_EQ(SqliteManager::getInstance()->getFailedStatementCount(), 0);
-  save.commit();
-
-  EXPECT_EQ(pooRows(), expected);
-  EXPECT_EQ(HouseUserData::selectHouseSnapshot().servant_frame_count, 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(StoredRows, HouseSnapshotSaveTest, ::testing::ValuesIn(kStoredPoo),
-                         [](const ::testing::TestParamInfo<StoredPoo>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           }
-                           return name;
-                         });
-
-TEST_F(HouseUserDataTest, ASaveOfUnchangedListsWritesOnlyTheSnapshotRow) {
-  const std::vector<HouseSnapshotGolden> golden = {{"o'neil", 1, 2, at(kTimes[2])}, {"3", 100, 200, at(kTimes[3])}};
-  const std::vector<HouseSnapshotServant> servants = {{"4", 1, 3}, {"4", 2, 5}};
-  {
-    SqliteTransaction save;
-    HouseUserData::saveHouseSnapshot(HouseSnapshot{"1", at(kTimes[3]), 1}, {{0, 1, 2, 3, 4}}, golden, servants);
-    save.commit();
-  }
-  SqliteTransaction save;
-  sqlite3* db = SqliteManager::getInstance()->getDbIfOpen();
-  const int before = sqlite3_total_changes(db);
-  HouseUserData::saveHouseSnapshot(HouseSnapshot{"1", at(kTimes[4]), 2}, {{0, 1, 2, 3, 4}}, golden, servants);
-  EXPECT_EQ(sqlite3_total_changes(db) - before, 2) << "the snapshot row deleted and inserted, nothing else";
-  save.commit();
-  EXPECT_EQ(HouseUserData::selectHouseSnapshot().servant_frame_count, 2);
-  expectSameTime(HouseUserData::selectHouseSnapshotGoldenMap().at("o'neil").last_effect_time, at(kTimes[2]), "golden");
-  EXPECT_EQ(HouseUserData::selectHouseSnapshotServantMap().at("4").size(), 2u);
-  EXPECT_EQ(HouseUserData::selectHouseSnapshotPooVlist().size(), 1u);
 }
 
 }  // namespace

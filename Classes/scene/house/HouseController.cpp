@@ -305,7 +305,14 @@ void HouseController::saveSnapshot(bool force) {
   SqliteManager* db = SqliteManager::getInstance();
   try {
     db->startTransactionWithOpen();
-    HouseUserData::saveHouseSnapshot(snapshot, poo, golden, servants);
+    HouseUserData::deleteHouseSnapshot();
+    HouseUserData::deleteHouseSnapshotPoo();
+    HouseUserData::deleteHouseSnapshotGolden();
+    HouseUserData::deleteHouseSnapshotServant();
+    HouseUserData::insertHouseSnapshot(snapshot);
+    HouseUserData::insertHouseSnapshotPoo(poo);
+    HouseUserData::insertHouseSnapshotGolden(golden);
+    HouseUserData::insertHouseSnapshotServant(servants);
     // Half a room is worse than the last one: any statement that did not run undoes the save.
     const int failed = db->getFailedStatementCount();
     if (failed > 0) {
