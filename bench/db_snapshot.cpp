@@ -225,21 +225,23 @@ void BM_SnapshotHouseUserData(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
 
-// The house's save: the same rows read back on the committing connection before it closes. `before` and
-// `after` run right around the saves.
+// The house's save: the same rows read back on the committing connection, which is kept from one save to the
+// next (opened and keyed once). `before` and `after` run right around the saves.
 void houseSaves(benchmark::State& state, const std::function<void()>& before = [] {},
                 const std::function<void()>& after = [] {}) {
   GameDatabase database;
   const SnapshotRows rows;
   size_t read = 0;
   before();
+  SqliteManager* db = SqliteManager::getInstance();
   for (auto _ : state) {
-    SqliteTransaction save;
+    db->startTransactionOnKept();
     rows.write();
     read += SnapshotRows::read();
-    save.commit();
+    db->commitTransactionWithKeep();
   }
   after();
+  db->closeKeptConnections();
   benchmark::DoNotOptimize(read);
 }
 void BM_SnapshotHouseSave(benchmark::State& state) { houseSaves(state); }

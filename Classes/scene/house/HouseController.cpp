@@ -304,7 +304,8 @@ void HouseController::saveSnapshot(bool force) {
 
   SqliteManager* db = SqliteManager::getInstance();
   try {
-    db->startTransactionWithOpen();
+    // Once a second: the connection is kept from one save to the next.
+    db->startTransactionOnKept();
     HouseUserData::deleteHouseSnapshot();
     HouseUserData::deleteHouseSnapshotPoo();
     HouseUserData::deleteHouseSnapshotGolden();
@@ -322,7 +323,7 @@ void HouseController::saveSnapshot(bool force) {
     }
     // Read back on the committing connection: reads of their own would each open and key another one.
     _param.loadSnapshot();
-    db->commitTransactionWithClose();
+    db->commitTransactionWithKeep();
   } catch (int code) {
     db->rollbackTransactionWithClose();
     // The rows of the last save that did commit.
