@@ -24,6 +24,7 @@ struct FileWork {
   long journalDeletes = 0;
   long syncs = 0;           // of any file
   long writes = 0;          // of any file
+  long opens = 0;           // main database files opened
   long connections = 0;     // main database files closed on the thread that opened them
   double connectionUs = 0;  // their lives, open to close
 };
@@ -114,6 +115,7 @@ class TimedVfs {
     }
     if (timed->realFile()->pMethods) {
       if (timed->kind == kJournal) ++work().journalCreates;
+      if (timed->kind == kDb) ++work().opens;
       timed->base.pMethods = methods();
     }
     return rc;
