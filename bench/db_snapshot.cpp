@@ -2,13 +2,15 @@
 // statement outside a transaction.
 //
 // The snapshot pattern: one transaction that deletes the four snapshot tables and inserts the snapshot row
-// and 10 rows in each of its three list tables, the commit, then the four tables read back (each read outside
-// the transaction, so each opens, keys and closes its own connection, as the house does).
+// and 10 rows in each of its three list tables, the commit, then the four tables read back.
 //
-// BM_Snapshot/Encrypted and BM_Snapshot/Plain run the same statements through the same connection handling
-// on raw connections, one keyed and one not, so their ratio is the cost of the page codec.
-// BM_SnapshotHouseUserData is the game's own path (the table classes on the manager), for the absolute
-// figure. BM_SingleStatement* measure one statement outside a transaction (open, key, run, close).
+// BM_Snapshot/Encrypted and BM_Snapshot/Plain run the same statements on raw connections, one keyed and one
+// not, each read outside the transaction on a connection of its own, so their ratio is the cost of the page
+// codec. BM_SnapshotHouseUserData is the game's table classes on the manager with the reads after the commit
+// (each opens, keys and closes its own connection), as the save was first written; BM_SnapshotHouseSave is
+// the house's save now (the reads on the committing connection, which is kept from one save to the next).
+// BM_SnapshotStep* take the save's steps apart, and BM_SnapshotHouseSaveParts its file work (bench/TimedVfs.h).
+// BM_SingleStatement* measure one statement outside a transaction (open, key, run, close).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -283,8 +285,8 @@ void BM_SnapshotStepReadsInside(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotStepReadsInside)->Unit(benchmark::kMicrosecond);
 
-// The writes rolled back instead of committed: with the open, the statements' share of the save; the commit
-// (the journal's sync and deletion, the database's writes and sync) is WritesAndCommit less this.
+// The writes rolled back instead of committed (the journal is still made and written, and deleted): the
+// commit's own share, the journal's syncs and the database's writes and sync, is WritesAndCommit less this.
 void BM_SnapshotStepWritesRolledBack(benchmark::State& state) {
   GameDatabase database;
   const SnapshotRows rows;
@@ -313,8 +315,8 @@ void BM_SingleStatementWrite(benchmark::State& state) {
 BENCHMARK(BM_SingleStatementWrite)->Unit(benchmark::kMicrosecond);
 
 // The house's save with SQLite's file calls timed, in microseconds per save: the "-journal" file's work, the
-// database file's writes and syncs, its reads, its open, close and locks, and what is left (key, statements,
-// page codec, re-reads). Last, since the timed layer stays the default for the connections opened after it.
+// database file's writes and syncs, its reads, its open, close and locks, and what is left (statements, page
+// codec, re-reads). Last, since the timed layer stays the default for the connections opened after it.
 void BM_SnapshotHouseSaveParts(benchmark::State& state) {
   using benchsupport::TimedVfs;
   TimedVfs::install();
