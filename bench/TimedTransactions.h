@@ -2,9 +2,11 @@
 // The thread CPU time of every transaction, BEGIN to the end of its COMMIT or ROLLBACK, on the connections
 // opened after install(): each connection gets a statement trace as SQLite opens it.
 #include <sqlite3.h>
-#include <time.h>
+#include <strings.h>
 
 #include <cstring>
+
+#include "bench/BenchSupport.h"
 
 namespace benchsupport {
 
@@ -28,11 +30,6 @@ class TimedTransactions {
   }
 
  private:
-  static double threadCpuUs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-  }
   static bool startsWith(const char* sql, const char* word) {
     return sql && strncasecmp(sql, word, std::strlen(word)) == 0;
   }

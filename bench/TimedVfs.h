@@ -8,10 +8,11 @@
 // a connection opened per save is the save.
 #include <pthread.h>
 #include <sqlite3.h>
-#include <time.h>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "bench/BenchSupport.h"
 
 namespace benchsupport {
 
@@ -57,11 +58,6 @@ class TimedVfs {
     if (sqlite3mc_vfs_create("bench-timed", 1) != SQLITE_OK) std::abort();
   }
 
-  static double threadCpuUs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-  }
 
  private:
   enum Kind { kJournal, kDb, kOther };

@@ -261,17 +261,28 @@ void BM_SnapshotStepOpenKeyClose(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotStepOpenKeyClose)->Unit(benchmark::kMicrosecond);
 
-void BM_SnapshotStepWritesAndCommit(benchmark::State& state) {
+// The writes on a connection of their own, committed, or rolled back instead (the journal is still made and
+// written, and deleted): the commit's own share, the journal's syncs and the database's writes and sync, is
+// WritesAndCommit less WritesRolledBack.
+void writeSnapshots(benchmark::State& state, bool commit) {
   GameDatabase database;
   const SnapshotRows rows;
   SqliteManager* db = SqliteManager::getInstance();
   for (auto _ : state) {
     db->startTransactionWithOpen();
     rows.write();
-    db->commitTransactionWithClose();
+    if (commit) {
+      db->commitTransactionWithClose();
+    } else {
+      db->insertOrUpdate("ROLLBACK;");
+      db->close();
+    }
   }
 }
+void BM_SnapshotStepWritesAndCommit(benchmark::State& state) { writeSnapshots(state, true); }
 BENCHMARK(BM_SnapshotStepWritesAndCommit)->Unit(benchmark::kMicrosecond);
+void BM_SnapshotStepWritesRolledBack(benchmark::State& state) { writeSnapshots(state, false); }
+BENCHMARK(BM_SnapshotStepWritesRolledBack)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapshotStepReadsInside(benchmark::State& state) {
   GameDatabase database;
@@ -285,20 +296,6 @@ void BM_SnapshotStepReadsInside(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotStepReadsInside)->Unit(benchmark::kMicrosecond);
 
-// The writes rolled back instead of committed (the journal is still made and written, and deleted): the
-// commit's own share, the journal's syncs and the database's writes and sync, is WritesAndCommit less this.
-void BM_SnapshotStepWritesRolledBack(benchmark::State& state) {
-  GameDatabase database;
-  const SnapshotRows rows;
-  SqliteManager* db = SqliteManager::getInstance();
-  for (auto _ : state) {
-    db->startTransactionWithOpen();
-    rows.write();
-    db->insertOrUpdate("ROLLBACK;");
-    db->close();
-  }
-}
-BENCHMARK(BM_SnapshotStepWritesRolledBack)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleStatementRead(benchmark::State& state) {
   GameDatabase database;
@@ -327,10 +324,10 @@ void BM_SnapshotHouseSaveParts(benchmark::State& state) {
       state,
       [&] {
         TimedVfs::reset();
-        start = TimedVfs::threadCpuUs();
+        start = benchsupport::threadCpuUs();
       },
       [&] {
-        spent = TimedVfs::threadCpuUs() - start;
+        spent = benchsupport::threadCpuUs() - start;
         work = TimedVfs::work();
       });
   const double saves = static_cast<double>(state.iterations());

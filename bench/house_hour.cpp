@@ -161,11 +161,11 @@ void BM_HouseHourParts(benchmark::State& state) {
   TimedVfs::reset();
   TimedTransactions::reset();
   const double process = processCpuMs();
-  const double main = TimedVfs::threadCpuUs() / 1e3;
+  const double main = benchsupport::threadCpuUs() / 1e3;
   for (auto _ : state) {
     for (long n = 0; n < kHourFrames; ++n) frame();
   }
-  const double mainMs = TimedVfs::threadCpuUs() / 1e3 - main;
+  const double mainMs = benchsupport::threadCpuUs() / 1e3 - main;
   const benchsupport::FileWork& work = TimedVfs::work();
   const TimedTransactions::Counted& saves = TimedTransactions::counted();
   const double saveMs = saves.us / 1e3;

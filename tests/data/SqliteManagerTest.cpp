@@ -247,18 +247,36 @@ TEST_F(SqliteManagerTest, ExplicitRollbackDropsTheWritesAndCloses) {
   EXPECT_NO_THROW(db()->rollbackTransactionWithClose());  // nothing open: nothing to do
 }
 
+// Another thread inside a transaction that has read t, holding its read lock until release(): a commit
+// cannot take the file meanwhile.
+class ReadingThread {
+ public:
+  ReadingThread()
+      : thread_([this] {
+          db()->startTransactionWithOpen();
+          rowCount();
+          reading_.set_value();
+          release_.get_future().wait();
+          db()->commitTransactionWithClose();
+        }) {
+    reading_.get_future().wait();
+  }
+  ~ReadingThread() { release(); }
+  void release() {
+    if (!thread_.joinable()) return;
+    release_.set_value();
+    thread_.join();
+  }
+
+ private:
+  std::promise<void> reading_;
+  std::promise<void> release_;
+  std::thread thread_;
+};
+
 TEST_F(SqliteManagerTest, FailedCommitRollsBackClosesAndThrowsOne) {
   // Another thread holds a read lock inside its transaction, so this commit cannot take the file.
-  std::promise<void> reading;
-  std::promise<void> release;
-  std::thread reader([&] {
-    db()->startTransactionWithOpen();
-    rowCount();
-    reading.set_value();
-    release.get_future().wait();
-    db()->commitTransactionWithClose();
-  });
-  reading.get_future().wait();
+  ReadingThread reader;
 
   db()->startTransactionWithOpen();
   db()->insertOrUpdate("insert into t values ('a', 1);");
@@ -272,8 +290,7 @@ TEST_F(SqliteManagerTest, FailedCommitRollsBackClosesAndThrowsOne) {
   EXPECT_EQ(thrown, 1);
   EXPECT_FALSE(db()->isExistsDb());
 
-  release.set_value();
-  reader.join();
+  reader.release();
   EXPECT_EQ(rowCount(), 0);
   // The thread is not stuck in the failed transaction: the next one commits.
   db()->startTransactionWithOpen();
@@ -410,24 +427,14 @@ TEST_F(KeptConnectionTest, OnlyACleanCommitKeepsTheConnection) {
   EXPECT_TRUE(keptInsert("d")) << "the connection kept after b";
 
   // A commit that fails (another thread reads inside its transaction) closes it.
-  std::promise<void> reading;
-  std::promise<void> release;
-  std::thread reader([&] {
-    db()->startTransactionWithOpen();
-    rowCount();
-    reading.set_value();
-    release.get_future().wait();
-    db()->commitTransactionWithClose();
-  });
-  reading.get_future().wait();
+  ReadingThread reader;
   db()->startTransactionOnKept();
   db()->insertOrUpdate("insert into t values ('e', 5);");
   {
     LogCapture log;
     EXPECT_THROW(db()->commitTransactionWithKeep(), int);
   }
-  release.set_value();
-  reader.join();
+  reader.release();
   EXPECT_FALSE(db()->isExistsDb());
   EXPECT_FALSE(keptInsert("f"));
   EXPECT_EQ(idsInFile(), (std::vector<std::string>{"a", "b", "c", "d", "f"}));
