@@ -1,6 +1,8 @@
 #pragma once
-// What the benches share: a fresh temporary folder, and the ad polling thread's wait held until released
-// at exit, so that the thread adds nothing.
+// What the benches share: a fresh temporary folder, the thread CPU clock, and the ad polling thread's wait
+// held until released at exit, so that the thread adds nothing.
+#include <time.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,13 @@ inline std::string makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wumbleton-bench-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) std::abort();
   return pattern + "/";
+}
+
+// The calling thread's CPU time, in microseconds.
+inline double threadCpuUs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 struct HeldSleep {

@@ -2,23 +2,27 @@
 // statement outside a transaction.
 //
 // The snapshot pattern: one transaction that deletes the four snapshot tables and inserts the snapshot row
-// and 10 rows in each of its three list tables, the commit, then the four tables read back (each read outside
-// the transaction, so each opens, keys and closes its own connection, as the house does).
+// and 10 rows in each of its three list tables, the commit, then the four tables read back.
 //
-// BM_Snapshot/Encrypted and BM_Snapshot/Plain run the same statements through the same connection handling
-// on raw connections, one keyed and one not, so their ratio is the cost of the page codec.
-// BM_SnapshotHouseUserData is the game's own path (the table classes on the manager), for the absolute
-// figure. BM_SingleStatement* measure one statement outside a transaction (open, key, run, close).
+// BM_Snapshot/Encrypted and BM_Snapshot/Plain run the same statements on raw connections, one keyed and one
+// not, each read outside the transaction on a connection of its own, so their ratio is the cost of the page
+// codec. BM_SnapshotHouseUserData is the game's table classes on the manager with the reads after the commit
+// (each opens, keys and closes its own connection), as the save was first written; BM_SnapshotHouseSave is
+// the house's save now (the reads on the committing connection, which is kept from one save to the next).
+// BM_SnapshotStep* take the save's steps apart, and BM_SnapshotHouseSaveParts its file work (bench/TimedVfs.h).
+// BM_SingleStatement* measure one statement outside a transaction (open, key, run, close).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/TimedVfs.h"
 #include "data/HouseUserData.h"
 #include "data/ItemUserData.h"
 #include "data/SqliteManager.h"
@@ -207,27 +211,42 @@ struct SnapshotRows {
   std::vector<HouseSnapshotServant> servants;
 };
 
-// One save of the rows, read back inside the transaction (on the committing connection) or after it.
-void saveSnapshots(benchmark::State& state, bool readInside) {
+// The save as it was: the four tables emptied and written, the four re-reads after the commit, each on a
+// connection of its own.
+void BM_SnapshotHouseUserData(benchmark::State& state) {
   GameDatabase database;
   const SnapshotRows rows;
   size_t read = 0;
   for (auto _ : state) {
     SqliteTransaction save;
     rows.write();
-    if (readInside) read += SnapshotRows::read();
     save.commit();
-    if (!readInside) read += SnapshotRows::read();
+    read += SnapshotRows::read();
   }
   benchmark::DoNotOptimize(read);
 }
-
-// The save as it was: the four re-reads after the commit, each on a connection of its own.
-void BM_SnapshotHouseUserData(benchmark::State& state) { saveSnapshots(state, false); }
 BENCHMARK(BM_SnapshotHouseUserData)->Unit(benchmark::kMicrosecond);
 
-// The house's save: the same rows read back on the committing connection before it closes.
-void BM_SnapshotHouseSave(benchmark::State& state) { saveSnapshots(state, true); }
+// The house's save: the same rows read back on the committing connection, which is kept from one save to the
+// next (opened and keyed once). `before` and `after` run right around the saves.
+void houseSaves(benchmark::State& state, const std::function<void()>& before = [] {},
+                const std::function<void()>& after = [] {}) {
+  GameDatabase database;
+  const SnapshotRows rows;
+  size_t read = 0;
+  before();
+  SqliteManager* db = SqliteManager::getInstance();
+  for (auto _ : state) {
+    db->startTransactionOnKept();
+    rows.write();
+    read += SnapshotRows::read();
+    db->commitTransactionWithKeep();
+  }
+  after();
+  db->closeKeptConnections();
+  benchmark::DoNotOptimize(read);
+}
+void BM_SnapshotHouseSave(benchmark::State& state) { houseSaves(state); }
 BENCHMARK(BM_SnapshotHouseSave)->Unit(benchmark::kMicrosecond);
 
 // Its steps apart: a connection opened, keyed and closed; the writes and commit (with their connection's
@@ -242,17 +261,28 @@ void BM_SnapshotStepOpenKeyClose(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotStepOpenKeyClose)->Unit(benchmark::kMicrosecond);
 
-void BM_SnapshotStepWritesAndCommit(benchmark::State& state) {
+// The writes on a connection of their own, committed, or rolled back instead (the journal is still made and
+// written, and deleted): the commit's own share, the journal's syncs and the database's writes and sync, is
+// WritesAndCommit less WritesRolledBack.
+void writeSnapshots(benchmark::State& state, bool commit) {
   GameDatabase database;
   const SnapshotRows rows;
   SqliteManager* db = SqliteManager::getInstance();
   for (auto _ : state) {
     db->startTransactionWithOpen();
     rows.write();
-    db->commitTransactionWithClose();
+    if (commit) {
+      db->commitTransactionWithClose();
+    } else {
+      db->insertOrUpdate("ROLLBACK;");
+      db->close();
+    }
   }
 }
+void BM_SnapshotStepWritesAndCommit(benchmark::State& state) { writeSnapshots(state, true); }
 BENCHMARK(BM_SnapshotStepWritesAndCommit)->Unit(benchmark::kMicrosecond);
+void BM_SnapshotStepWritesRolledBack(benchmark::State& state) { writeSnapshots(state, false); }
+BENCHMARK(BM_SnapshotStepWritesRolledBack)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapshotStepReadsInside(benchmark::State& state) {
   GameDatabase database;
@@ -265,6 +295,7 @@ void BM_SnapshotStepReadsInside(benchmark::State& state) {
   save.commit();
 }
 BENCHMARK(BM_SnapshotStepReadsInside)->Unit(benchmark::kMicrosecond);
+
 
 void BM_SingleStatementRead(benchmark::State& state) {
   GameDatabase database;
@@ -279,6 +310,36 @@ void BM_SingleStatementWrite(benchmark::State& state) {
   for (auto _ : state) ItemUserData::updateGetItem(ItemDefine::COIN, 1);
 }
 BENCHMARK(BM_SingleStatementWrite)->Unit(benchmark::kMicrosecond);
+
+// The house's save with SQLite's file calls timed, in microseconds per save: the "-journal" file's work, the
+// database file's writes and syncs, its reads, its open, close and locks, and what is left (statements, page
+// codec, re-reads). Last, since the timed layer stays the default for the connections opened after it.
+void BM_SnapshotHouseSaveParts(benchmark::State& state) {
+  using benchsupport::TimedVfs;
+  TimedVfs::install();
+  double start = 0;
+  double spent = 0;
+  benchsupport::FileWork work;
+  houseSaves(
+      state,
+      [&] {
+        TimedVfs::reset();
+        start = benchsupport::threadCpuUs();
+      },
+      [&] {
+        spent = benchsupport::threadCpuUs() - start;
+        work = TimedVfs::work();
+      });
+  const double saves = static_cast<double>(state.iterations());
+  state.counters["journal_us"] = work.journalUs / saves;
+  state.counters["db_write_us"] = work.dbWriteUs / saves;
+  state.counters["db_read_us"] = work.dbReadUs / saves;
+  state.counters["db_other_us"] = work.dbOtherUs / saves;
+  state.counters["rest_us"] = (spent - work.journalUs - work.dbWriteUs - work.dbReadUs - work.dbOtherUs) / saves;
+  state.counters["syncs"] = static_cast<double>(work.syncs) / saves;
+  state.counters["writes"] = static_cast<double>(work.writes) / saves;
+}
+BENCHMARK(BM_SnapshotHouseSaveParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,16 @@
 // between them, as the player does; the ad polling thread is held in its wait.
 //
 // Reported: the process's CPU time for the hour and its peak resident memory ("peak_rss_MB").
+//
+// BM_HouseHourParts plays another hour with SQLite's file calls (bench/TimedVfs.h) and its transactions
+// (bench/TimedTransactions.h) timed, and takes the CPU time apart, in milliseconds for the hour: "main_ms" the
+// frames' thread, of it "save_ms" the transactions, BEGIN to the end of COMMIT ("saves" of them, "save_us"
+// each: the room snapshot once a second, and the odd golden production), and "frames_ms" the rest;
+// "others_ms" the other threads. Within the transactions, the file work: "journal_ms" (the "-journal"
+// file's creation, writes, syncs and deletion), "db_write_ms" (database writes and syncs), "db_read_ms",
+// "db_other_ms" (opens, closes, locks, look-ups), and "save_sql_ms" what is left (statements, page codec,
+// re-reads; a new connection's key and schema read). "opens": database connections opened in the hour.
+// The timing itself costs a little, so its total is a bit above BM_HouseHour's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,7 +30,10 @@
 
 #include "AppDelegate.h"
 #include "bench/BenchSupport.h"
+#include "bench/TimedTransactions.h"
+#include "bench/TimedVfs.h"
 #include "data/HouseUserData.h"
+#include "data/SqliteManager.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/testing/TestDriver.h"
@@ -104,8 +117,20 @@ double peakRssMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Once for the process: the benches continue on the same house.
+bool houseReady() {
+  static const bool ready = prepareHouse();
+  return ready;
+}
+
+double processCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void BM_HouseHour(benchmark::State& state) {
-  if (!prepareHouse()) {
+  if (!houseReady()) {
     state.SkipWithError("the house was not reached");
     return;
   }
@@ -121,6 +146,48 @@ void BM_HouseHour(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(kHourFrames);
 }
 BENCHMARK(BM_HouseHour)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+
+void BM_HouseHourParts(benchmark::State& state) {
+  if (!houseReady()) {
+    state.SkipWithError("the house was not reached");
+    return;
+  }
+  using benchsupport::TimedTransactions;
+  using benchsupport::TimedVfs;
+  TimedVfs::install();
+  TimedTransactions::install();
+  // The save's kept connection is opened again, on the timed layer.
+  SqliteManager::getInstance()->closeKeptConnections();
+  TimedVfs::reset();
+  TimedTransactions::reset();
+  const double process = processCpuMs();
+  const double main = benchsupport::threadCpuUs() / 1e3;
+  for (auto _ : state) {
+    for (long n = 0; n < kHourFrames; ++n) frame();
+  }
+  const double mainMs = benchsupport::threadCpuUs() / 1e3 - main;
+  const benchsupport::FileWork& work = TimedVfs::work();
+  const TimedTransactions::Counted& saves = TimedTransactions::counted();
+  const double saveMs = saves.us / 1e3;
+  const double fileMs = (work.journalUs + work.dbWriteUs + work.dbReadUs + work.dbOtherUs) / 1e3;
+  state.counters["main_ms"] = mainMs;
+  state.counters["frames_ms"] = mainMs - saveMs;
+  state.counters["save_ms"] = saveMs;
+  state.counters["saves"] = static_cast<double>(saves.transactions);
+  state.counters["save_us"] = saves.transactions ? saves.us / static_cast<double>(saves.transactions) : 0;
+  state.counters["others_ms"] = processCpuMs() - process - mainMs;
+  state.counters["journal_ms"] = work.journalUs / 1e3;
+  state.counters["db_write_ms"] = work.dbWriteUs / 1e3;
+  state.counters["db_read_ms"] = work.dbReadUs / 1e3;
+  state.counters["db_other_ms"] = work.dbOtherUs / 1e3;
+  state.counters["save_sql_ms"] = saveMs - fileMs;
+  state.counters["opens"] = static_cast<double>(work.opens);
+  state.counters["syncs"] = static_cast<double>(work.syncs);
+  state.counters["writes"] = static_cast<double>(work.writes);
+  state.counters["journals"] = static_cast<double>(work.journalCreates);
+  if (!runningHouse()) state.SkipWithError("the house left during the hour");
+}
+BENCHMARK(BM_HouseHourParts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "data/SqliteManager.h"
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "engine/files/FileUtils.h"
@@ -56,7 +58,7 @@ SqliteManager* SqliteManager::getInstance() {
   return &instance;
 }
 
-SqliteManager::~SqliteManager() = default;
+SqliteManager::~SqliteManager() { closeKeptConnections(); }
 
 std::string SqliteManager::getDbPath() const {
   return engine::FileUtils::getInstance().getWritablePath() + kDbFileName;
@@ -106,6 +108,7 @@ void SqliteManager::close() {
     throw 1;
   }
   std::lock_guard<std::mutex> lock(_mutex);
+  _keepable.erase(db);
   _dbMap.erase(pthread_self());
   _failedMap.erase(pthread_self());
 }
@@ -119,6 +122,7 @@ void SqliteManager::discard(sqlite3* db) noexcept {
   // close_v2 never refuses: with a statement still unfinalized it frees the handle once that one goes.
   sqlite3_close_v2(db);
   std::lock_guard<std::mutex> lock(_mutex);
+  _keepable.erase(db);
   auto it = _dbMap.find(pthread_self());
   if (it != _dbMap.end() && it->second == db) {
     _dbMap.erase(it);
@@ -209,13 +213,16 @@ void SqliteManager::startTransactionWithOpen() {
   }
 }
 
-void SqliteManager::commitTransactionWithClose() {
-  sqlite3* db = getDb();
+void SqliteManager::commitOrDiscard(sqlite3* db) {
   if (!run(db, "COMMIT;")) {
     log()->error(kLogFile, __LINE__, "commit failed: the transaction is rolled back");
     discard(db);
     throw 1;
   }
+}
+
+void SqliteManager::commitTransactionWithClose() {
+  commitOrDiscard(getDb());
   close();
 }
 
@@ -226,7 +233,84 @@ void SqliteManager::rollbackTransactionWithClose() noexcept {
   discard(db);
 }
 
+bool SqliteManager::identify(const std::string& path, OpenedFile& file) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  file.path = path;
+  file.device = status.st_dev;
+  file.inode = status.st_ino;
+  return true;
+}
+
+void SqliteManager::startTransactionOnKept() {
+  const std::string path = getDbPath();
+  sqlite3* kept = nullptr;
+  OpenedFile keptFile;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _kept.find(pthread_self());
+    if (it != _kept.end()) {
+      kept = it->second.first;
+      keptFile = it->second.second;
+      _kept.erase(it);
+    }
+  }
+  OpenedFile now;
+  if (kept && !getDbIfOpen() && identify(path, now) && now.path == keptFile.path &&
+      now.device == keptFile.device && now.inode == keptFile.inode) {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _dbMap[pthread_self()] = kept;
+      _failedMap[pthread_self()] = 0;
+      _keepable[kept] = keptFile;
+    }
+    if (!run(kept, "BEGIN;")) {
+      discard(kept);
+      throw 1;
+    }
+    return;
+  }
+  if (kept) sqlite3_close_v2(kept);
+  startTransactionWithOpen();
+  // The file SQLite opened with the connection, taken right after it; a file it cannot name is not kept.
+  sqlite3* db = getDbIfOpen();
+  if (identify(path, now)) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _keepable[db] = now;
+  }
+}
+
+void SqliteManager::commitTransactionWithKeep() {
+  sqlite3* db = getDb();
+  commitOrDiscard(db);
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto file = _keepable.find(db);
+    // Kept only as it was opened: no statement left running, nothing left open.
+    if (file != _keepable.end() && sqlite3_get_autocommit(db) && !sqlite3_next_stmt(db, nullptr) &&
+        _kept.count(pthread_self()) == 0) {
+      _kept[pthread_self()] = {db, file->second};
+      _keepable.erase(file);
+      _dbMap.erase(pthread_self());
+      _failedMap.erase(pthread_self());
+      return;
+    }
+  }
+  close();
+}
+
+void SqliteManager::closeKeptConnections() noexcept {
+  std::map<pthread_t, std::pair<sqlite3*, OpenedFile>> kept;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    kept.swap(_kept);
+  }
+  for (auto& entry : kept) sqlite3_close_v2(entry.second.first);
+}
+
 bool SqliteManager::isReadable(const std::vector<std::string>& tables, std::string& reason) {
+  // A start looks at the file afresh: no connection kept from before it reads from its cache.
+  closeKeptConnections();
   const std::string path = getDbPath();
   if (!engine::FileUtils::getInstance().isFileExist(path)) {
     reason = "the file is missing";
@@ -277,6 +361,7 @@ bool SqliteManager::isReadable(const std::vector<std::string>& tables, std::stri
 }
 
 std::string SqliteManager::setAside() {
+  closeKeptConnections();
   const std::string path = getDbPath();
   auto& files = engine::FileUtils::getInstance();
   std::string target = path + kBrokenSuffix;

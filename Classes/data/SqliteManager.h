@@ -23,6 +23,7 @@
 #include <map>
 #include <mutex>
 #include <pthread.h>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ class SqliteManager {
   // Rolls back the calling thread's transaction, if any, and closes its connection. Never throws.
   void rollbackTransactionWithClose() noexcept;
 
+  // For a transaction that runs often (the house's once-a-second snapshot): as startTransactionWithOpen, but
+  // on the connection the calling thread kept at its last commitTransactionWithKeep, when that one is still
+  // on the database file of this path (not moved, deleted or replaced since); opened and keyed anew
+  // otherwise. A kept connection holds no transaction and no lock, so it is no entry: isExistsDb() is false.
+  void startTransactionOnKept();
+  // As commitTransactionWithClose, but the connection is kept for the thread's next startTransactionOnKept
+  // instead of closed, sparing it the open, the key and the schema read. Only a connection that
+  // startTransactionOnKept opened is kept; any other is closed.
+  void commitTransactionWithKeep();
+  // Closes every kept connection (of every thread). Never throws.
+  void closeKeptConnections() noexcept;
+
   // Statements that failed on the calling thread's connection since it was opened (for a transaction: since
   // it began); 0 when the thread has no connection.
   int getFailedStatementCount();
@@ -97,9 +110,23 @@ class SqliteManager {
   // Refuses (and counts) a text holding a NUL byte.
   bool runCounted(sqlite3* db, const std::string& sql);
   void countFailure(sqlite3* db);
+  // Commits; when that fails, rolls back, closes and throws 1.
+  void commitOrDiscard(sqlite3* db);
+
+  // Which file a connection opened: the path and the file's identity, so that a kept connection is not
+  // used on a file that was moved, deleted or replaced under it (its open file keeps the old identity taken).
+  struct OpenedFile {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  static bool identify(const std::string& path, OpenedFile& file);
 
   std::mutex _mutex;
   std::map<pthread_t, sqlite3*> _dbMap;
+  // Connections opened by startTransactionOnKept, while in use; and the ones kept between its transactions.
+  std::map<sqlite3*, OpenedFile> _keepable;
+  std::map<pthread_t, std::pair<sqlite3*, OpenedFile>> _kept;
   // Failed statements of each thread's connection; an entry lives as long as the connection.
   std::map<pthread_t, int> _failedMap;
 };

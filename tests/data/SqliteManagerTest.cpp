@@ -247,18 +247,36 @@ TEST_F(SqliteManagerTest, ExplicitRollbackDropsTheWritesAndCloses) {
   EXPECT_NO_THROW(db()->rollbackTransactionWithClose());  // nothing open: nothing to do
 }
 
+// Another thread inside a transaction that has read t, holding its read lock until release(): a commit
+// cannot take the file meanwhile.
+class ReadingThread {
+ public:
+  ReadingThread()
+      : thread_([this] {
+          db()->startTransactionWithOpen();
+          rowCount();
+          reading_.set_value();
+          release_.get_future().wait();
+          db()->commitTransactionWithClose();
+        }) {
+    reading_.get_future().wait();
+  }
+  ~ReadingThread() { release(); }
+  void release() {
+    if (!thread_.joinable()) return;
+    release_.set_value();
+    thread_.join();
+  }
+
+ private:
+  std::promise<void> reading_;
+  std::promise<void> release_;
+  std::thread thread_;
+};
+
 TEST_F(SqliteManagerTest, FailedCommitRollsBackClosesAndThrowsOne) {
   // Another thread holds a read lock inside its transaction, so this commit cannot take the file.
-  std::promise<void> reading;
-  std::promise<void> release;
-  std::thread reader([&] {
-    db()->startTransactionWithOpen();
-    rowCount();
-    reading.set_value();
-    release.get_future().wait();
-    db()->commitTransactionWithClose();
-  });
-  reading.get_future().wait();
+  ReadingThread reader;
 
   db()->startTransactionWithOpen();
   db()->insertOrUpdate("insert into t values ('a', 1);");
@@ -272,8 +290,7 @@ TEST_F(SqliteManagerTest, FailedCommitRollsBackClosesAndThrowsOne) {
   EXPECT_EQ(thrown, 1);
   EXPECT_FALSE(db()->isExistsDb());
 
-  release.set_value();
-  reader.join();
+  reader.release();
   EXPECT_EQ(rowCount(), 0);
   // The thread is not stuck in the failed transaction: the next one commits.
   db()->startTransactionWithOpen();
@@ -328,6 +345,99 @@ TEST_F(SqliteManagerTest, BeginInsideARowReaderLeavesTheNewTransactionOpen) {
   db()->insertOrUpdate("insert into t values ('a', 1);");
   db()->commitTransactionWithClose();
   EXPECT_EQ(rowCount(), 1);
+}
+
+// --- kept connections ---
+
+class KeptConnectionTest : public SqliteManagerTest {
+ protected:
+  void TearDown() override { db()->closeKeptConnections(); }
+
+  // One kept transaction inserting a row; whether it ran on the connection kept from an earlier one (a
+  // kept connection has counted that one's changes, a new one none).
+  static bool keptInsert(const std::string& id) {
+    db()->startTransactionOnKept();
+    const bool reused = sqlite3_total_changes(db()->getDbIfOpen()) > 0;
+    db()->insertOrUpdate("insert into t values ('" + id + "', 1);");
+    db()->commitTransactionWithKeep();
+    return reused;
+  }
+  // The rows of t in the file now at the database path, read through a connection of its own.
+  static std::vector<std::string> idsInFile() {
+    db()->create("create table if not exists t (id text primary key, v integer);");
+    return testsupport::queryTexts("select id from t order by id;");
+  }
+};
+
+TEST_F(KeptConnectionTest, TheNextTransactionRunsOnTheKeptConnectionAndSeesOtherWrites) {
+  EXPECT_FALSE(keptInsert("a"));
+  EXPECT_FALSE(db()->isExistsDb()) << "a kept connection is no transaction";
+  // Written by another connection between the two.
+  db()->insertOrUpdate("insert into t values ('b', 2);");
+  onOtherThread([] { db()->insertOrUpdate("insert into t values ('c', 3);"); });
+
+  db()->startTransactionOnKept();
+  EXPECT_GT(sqlite3_total_changes(db()->getDbIfOpen()), 0) << "the kept connection";
+  EXPECT_EQ(rowCount(), 3);
+  db()->insertOrUpdate("insert into t values ('d', 4);");
+  db()->commitTransactionWithKeep();
+  EXPECT_EQ(idsInFile(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(KeptConnectionTest, AConnectionOnAFileMovedDeletedOrReplacedIsNotUsed) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+    std::vector<std::string> rows;  // in the file at the path afterwards
+  };
+  const Case cases[] = {
+      {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, {"z"}},
+      {"set aside", [](const std::string&) { ASSERT_FALSE(db()->setAside().empty()); }, {"z"}},
+      {"replaced by a copy",
+       [](const std::string& path) {
+         std::filesystem::copy_file(path, path + ".copy");
+         std::filesystem::rename(path + ".copy", path);
+       },
+       {"a", "z"}},
+  };
+  for (const Case& c : cases) {
+    TempDatabase database(false);
+    const std::string path = database.dbPath();
+    db()->create("create table t (id text primary key, v integer);");
+    keptInsert("a");
+    c.change(path);
+    db()->create("create table if not exists t (id text primary key, v integer);");
+    EXPECT_FALSE(keptInsert("z")) << c.what;
+    EXPECT_EQ(idsInFile(), c.rows) << c.what;
+    db()->closeKeptConnections();
+  }
+}
+
+TEST_F(KeptConnectionTest, OnlyACleanCommitKeepsTheConnection) {
+  keptInsert("a");
+  // Rolled back: closed, the next one opens anew.
+  db()->startTransactionOnKept();
+  db()->rollbackTransactionWithClose();
+  EXPECT_FALSE(keptInsert("b"));
+  // Another writing path of the same path is not kept.
+  db()->startTransactionWithOpen();
+  db()->insertOrUpdate("insert into t values ('c', 3);");
+  db()->commitTransactionWithKeep();
+  EXPECT_FALSE(db()->isExistsDb());
+  EXPECT_TRUE(keptInsert("d")) << "the connection kept after b";
+
+  // A commit that fails (another thread reads inside its transaction) closes it.
+  ReadingThread reader;
+  db()->startTransactionOnKept();
+  db()->insertOrUpdate("insert into t values ('e', 5);");
+  {
+    LogCapture log;
+    EXPECT_THROW(db()->commitTransactionWithKeep(), int);
+  }
+  reader.release();
+  EXPECT_FALSE(db()->isExistsDb());
+  EXPECT_FALSE(keptInsert("f"));
+  EXPECT_EQ(idsInFile(), (std::vector<std::string>{"a", "b", "c", "d", "f"}));
 }
 
 }  // namespace

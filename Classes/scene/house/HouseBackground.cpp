@@ -404,10 +404,11 @@ void HouseBackground::hideKemboPr() {
 }
 
 void HouseBackground::viewEventBtn() {
+  // The last open event with a page, found at every step in place (no copy of the open events).
   const GameEvent* found = nullptr;
-  const std::vector<GameEvent> open = GameEventUtil::getOpeningGameEvent();
-  for (const GameEvent& event : open) {
-    if (!event.event_url.empty()) found = &event;
+  const std::tm now = DateUtil::getNow(0);
+  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
+    if (!event.event_url.empty() && GameEventUtil::isOpen(event, now)) found = &event;
   }
   if (!found) {
     _newsEvent = GameEvent();

@@ -304,7 +304,8 @@ void HouseController::saveSnapshot(bool force) {
 
   SqliteManager* db = SqliteManager::getInstance();
   try {
-    db->startTransactionWithOpen();
+    // Once a second: the connection is kept from one save to the next.
+    db->startTransactionOnKept();
     HouseUserData::deleteHouseSnapshot();
     HouseUserData::deleteHouseSnapshotPoo();
     HouseUserData::deleteHouseSnapshotGolden();
@@ -322,7 +323,7 @@ void HouseController::saveSnapshot(bool force) {
     }
     // Read back on the committing connection: reads of their own would each open and key another one.
     _param.loadSnapshot();
-    db->commitTransactionWithClose();
+    db->commitTransactionWithKeep();
   } catch (int code) {
     db->rollbackTransactionWithClose();
     // The rows of the last save that did commit.
@@ -381,16 +382,23 @@ bool HouseController::grantEventStart(const GameEvent& event) {
 }
 
 void HouseController::startEventCheckProcess(const Callback& onDone) {
-  const GameEvent* next = nullptr;
-  const std::vector<GameEvent> open = GameEventUtil::getOpeningGameEvent();
-  for (const GameEvent& event : open) {
-    if (!_param.gameEventUserMap.count(event.id)) {
-      next = &event;
+  // Runs at every step: the open events are looked through in place, and only one to grant is copied (the
+  // grant and what follows may reload the master data).
+  const GameEvent* found = nullptr;
+  const std::tm now = DateUtil::getNow(0);
+  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
+    if (GameEventUtil::isOpen(event, now) && !_param.gameEventUserMap.count(event.id)) {
+      found = &event;
       break;
     }
   }
-  if (!next || !grantEventStart(*next)) {
-    if (next) _eventRetryAfter = GameClock::nowSeconds();
+  if (!found) {
+    if (onDone) onDone();
+    return;
+  }
+  const GameEvent next = *found;
+  if (!grantEventStart(next)) {
+    _eventRetryAfter = GameClock::nowSeconds();
     if (onDone) onDone();
     return;
   }
@@ -398,13 +406,13 @@ void HouseController::startEventCheckProcess(const Callback& onDone) {
 
   // What the grant changed shows before the alert does, each kind once.
   std::set<ItemDefine::eITEM_TYPE> applied;
-  for (const ItemDefine::ItemInfo& item : next->init.reward_vlist) {
+  for (const ItemDefine::ItemInfo& item : next.init.reward_vlist) {
     if (applied.insert(item.type).second) applyItem(item);
   }
 
   ItemRewardDialog* dialog =
-      ItemRewardDialog::createAlert(next->init.reward_vlist, [this, onDone] { startEventCheckProcess(onDone); }, "");
-  if (next->init.is_msg) dialog->changeMsg(MsgManager::getInstance().getMsg("event_init_" + next->id), true);
+      ItemRewardDialog::createAlert(next.init.reward_vlist, [this, onDone] { startEventCheckProcess(onDone); }, "");
+  if (next.init.is_msg) dialog->changeMsg(MsgManager::getInstance().getMsg("event_init_" + next.id), true);
   DialogConductor::getInstance().showWithBackKey(dialog, _param.rootNode, kDialogZOrder, AudioManager::SE_REWARD_GET);
 }
 

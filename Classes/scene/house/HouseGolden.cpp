@@ -189,6 +189,8 @@ void HouseGolden::makeAutoGolden(bool offline) {
     }
   }
 
+  // Nothing made and no time to advance (most of the once-a-second calls): no transaction to open.
+  if (produced.empty() && newTimes.empty()) return;
   std::vector<ItemDefine::ItemInfo> rewards;
   for (const Produced& p : produced) rewards.push_back(p.reward);
   // The rewards and the advanced times go together: a grant that fails keeps the old times, so the

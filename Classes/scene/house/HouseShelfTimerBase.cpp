@@ -56,15 +56,38 @@ bool HouseShelfTimerBase::init(HouseParam* param, const std::function<void()>& o
   return true;
 }
 
+namespace {
+
+// The fields a conversion to seconds reads.
+bool sameTime(const std::tm& a, const std::tm& b) {
+  return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday &&
+         a.tm_mon == b.tm_mon && a.tm_year == b.tm_year && a.tm_isdst == b.tm_isdst;
+}
+
+}  // namespace
+
 bool HouseShelfTimerBase::updateTime() {
   long seconds = 0;
   auto it = _param->activeMap.find(getActiveType());
-  if (it != _param->activeMap.end()) seconds = std::max(0L, DateUtil::getDiffSec(it->second.finish_time));
-  const long hours = seconds / 3600;
-  const long minutes = seconds / 60 % 60;
-  const long rest = seconds % 60;
-  _label->setString(CheckedFormat::format("%d:%02d:%02d", hours, minutes, rest).text);
-  return hours != 0 || minutes != 0 || rest != 0;
+  if (it != _param->activeMap.end()) {
+    const std::time_t now = DateUtil::getNowTime(0);
+    if (now != _checkedAt || !sameTime(it->second.finish_time, _checkedFinish)) {
+      _checkedAt = now;
+      _checkedFinish = it->second.finish_time;
+      _left = std::max(0L, DateUtil::getDiffSec(it->second.finish_time));
+    }
+    seconds = _left;
+  } else {
+    _checkedAt = -1;
+  }
+  if (seconds != _shown) {
+    _shown = seconds;
+    const long hours = seconds / 3600;
+    const long minutes = seconds / 60 % 60;
+    const long rest = seconds % 60;
+    _label->setString(CheckedFormat::format("%d:%02d:%02d", hours, minutes, rest).text);
+  }
+  return seconds != 0;
 }
 
 void HouseShelfTimerBase::update() {

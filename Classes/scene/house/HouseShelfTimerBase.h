@@ -2,6 +2,7 @@
 // The countdown of the item active in the room, above a tab of the shelf panel: the item's icon and the
 // time left as "h:mm:ss" with the hours not wrapped. Hidden while nothing is active. It fires onEnd once
 // when, during play, the time runs out; a slot that ran out while the game was closed fires nothing.
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,12 @@ class HouseShelfTimerBase : public engine::Node {
   engine::Node* _container = nullptr;
   engine::Sprite* _icon = nullptr;
   engine::Label* _label = nullptr;
+  // The time left changes once a game second: it is worked out again (two local-time conversions) and the
+  // label written only when the second or the finish time changed since the last step.
+  std::time_t _checkedAt = -1;
+  std::tm _checkedFinish{};
+  long _left = -1;
+  long _shown = -1;  // the seconds the label shows
 };
 
 class HouseFoodTimer : public HouseShelfTimerBase {
