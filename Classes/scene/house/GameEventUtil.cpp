@@ -9,24 +9,31 @@ bool GameEventUtil::isOpen(const GameEvent& event, const std::tm& time) {
 
 std::vector<GameEvent> GameEventUtil::getOpeningGameEvent() { return getOpeningGameEvent(DateUtil::getNow(0)); }
 
+void GameEventUtil::forEachOpeningGameEvent(const std::tm& time, const std::function<bool(const GameEvent&)>& visit) {
+  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
+    if (isOpen(event, time) && !visit(event)) return;
+  }
+}
+
 std::vector<GameEvent> GameEventUtil::getOpeningGameEvent(const std::tm& time) {
   std::vector<GameEvent> open;
-  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
-    if (isOpen(event, time)) open.push_back(event);
-  }
+  forEachOpeningGameEvent(time, [&open](const GameEvent& event) {
+    open.push_back(event);
+    return true;
+  });
   return open;
 }
 
 bool GameEventUtil::getOpeningGameEvent(GameEvent& out) { return getOpeningGameEvent(DateUtil::getNow(0), out); }
 
 bool GameEventUtil::getOpeningGameEvent(const std::tm& time, GameEvent& out) {
-  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
-    if (isOpen(event, time)) {
-      out = event;
-      return true;
-    }
-  }
-  return false;
+  bool found = false;
+  forEachOpeningGameEvent(time, [&](const GameEvent& event) {
+    out = event;
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 bool GameEventUtil::isOpeningGameEvent(const std::string& id) {

@@ -406,10 +406,10 @@ void HouseBackground::hideKemboPr() {
 void HouseBackground::viewEventBtn() {
   // The last open event with a page, found at every step in place (no copy of the open events).
   const GameEvent* found = nullptr;
-  const std::tm now = DateUtil::getNow(0);
-  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
-    if (!event.event_url.empty() && GameEventUtil::isOpen(event, now)) found = &event;
-  }
+  GameEventUtil::forEachOpeningGameEvent(DateUtil::getNow(0), [&found](const GameEvent& event) {
+    if (!event.event_url.empty()) found = &event;
+    return true;
+  });
   if (!found) {
     _newsEvent = GameEvent();
     _newsEvent.id = kNoEventId;

@@ -385,13 +385,11 @@ void HouseController::startEventCheckProcess(const Callback& onDone) {
   // Runs at every step: the open events are looked through in place, and only one to grant is copied (the
   // grant and what follows may reload the master data).
   const GameEvent* found = nullptr;
-  const std::tm now = DateUtil::getNow(0);
-  for (const GameEvent& event : MasterCacheManager::getInstance()->gameEventVlist) {
-    if (GameEventUtil::isOpen(event, now) && !_param.gameEventUserMap.count(event.id)) {
-      found = &event;
-      break;
-    }
-  }
+  GameEventUtil::forEachOpeningGameEvent(DateUtil::getNow(0), [this, &found](const GameEvent& event) {
+    if (_param.gameEventUserMap.count(event.id)) return true;
+    found = &event;
+    return false;
+  });
   if (!found) {
     if (onDone) onDone();
     return;
